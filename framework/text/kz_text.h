@@ -1,0 +1,7 @@
+// kzText: fonts and text.
+#pragma once
+
+namespace kzText {
+void ListFonts();
+void FreeFontList();
+}  // namespace kzText

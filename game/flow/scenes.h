@@ -1,0 +1,4 @@
+// The scene functions: each draws and presents one whole frame.
+#pragma once
+
+void RunTitleScene();

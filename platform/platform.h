@@ -1,0 +1,117 @@
+// The operating-system layer the framework stands on. Plain structs and free functions; it
+// knows nothing of the game. Two implementations exist: sdl/ for the programs and headless/
+// for tests (fake clock, scripted events, captured frames, recorded message boxes).
+//
+// Text handed to this layer is Shift-JIS (code page 932) bytes, as the framework keeps it;
+// the layer converts at its own boundary.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// ---- Time -------------------------------------------------------------------------------
+
+// Ticks per second of the high-resolution counter; 0 when the machine has none.
+uint64_t CounterFrequency();
+uint64_t CounterNow();
+// The millisecond clock: 32 bits, wraps after about 49.7 days.
+uint32_t MillisNow();
+// Calendar time in whole seconds (seeds the random generator).
+int64_t CalendarSeconds();
+// Sleeps ms milliseconds. 0 or less returns at once.
+void SleepMs(int ms);
+// Rests up to ns nanoseconds, returning early when an event arrives.
+void IdleFor(uint64_t ns);
+
+// ---- Events: window messages --------------------------------------------------------------
+
+enum class EventType : uint8_t {
+    KeyDown,       // key: Windows virtual-key code; repeat: auto-repeat
+    KeyUp,
+    SysKeyDown,    // Alt, F10 and keys pressed together with Alt
+    SysKeyUp,
+    MouseMove,     // x, y: position in screen (back-buffer) pixels
+    LButtonDown,
+    LButtonUp,
+    RButtonDown,
+    RButtonUp,
+    Activate,      // active: 1 gained, 0 lost
+    Close,         // the window manager asks the window to close
+    Quit,          // the message loop ends
+    MidiDone,      // the sequencer reached the end of a piece
+    Raise,         // a second start asks this instance to come to the front
+    ScreenSaver,   // the system wants to start the screen saver
+};
+
+struct Event {
+    EventType type = EventType::Quit;
+    int key = 0;
+    bool repeat = false;
+    int x = 0;
+    int y = 0;
+    int active = 0;
+    uint32_t timeMs = 0;  // MillisNow() when the event was taken from the system
+};
+
+// Takes the next waiting event; false when none waits.
+bool PollEvent(Event& event);
+// Waits up to timeoutMs (negative: without limit) for an event; false when none came.
+bool WaitEvent(Event& event, int timeoutMs);
+// Queues an event of our own (the quit message, the end of a piece).
+void PostEvent(const Event& event);
+
+// ---- Window and display --------------------------------------------------------------------
+
+// Opens the game window: borderless and covering the desktop, or a plain window when
+// TOLVANE_WINDOWED=1. The window is shown and counts as activated.
+bool OpenWindow(const char* titleSjis);
+// Sets the size of the pictures PresentFrame shows; they are scaled with their aspect kept.
+bool SetDisplaySize(int width, int height);
+void CloseWindow();
+bool WindowOpen();
+void RaiseWindow();
+void MinimizeWindow();
+
+// Shows a finished frame. pixels: 16-bit, rgb555 chooses 5-5-5 over 5-6-5; pitch in bytes.
+// waitVBlank: wait for the display's vertical blank first when that can be done.
+// Returns false when the frame could not be shown.
+bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
+                  bool waitVBlank);
+
+void SetCursorVisible(bool visible);
+// Confines the pointer to the window (on) or frees it.
+void ConfineCursor(bool on);
+void WarpCursor(int x, int y);
+void Beep();
+
+enum class MessageBoxKind : uint8_t { Warning, WarningSystemModal, YesNo };
+// Shows a modal box and returns when it closes: 1 for OK or Yes, 0 for No.
+int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind);
+
+// ---- Single instance ---------------------------------------------------------------------
+
+enum class InstanceResult : uint8_t { Acquired, AlreadyRunning };
+// Takes the single-instance lock called name. When another process holds it, that process is
+// asked to raise its window and AlreadyRunning is returned.
+InstanceResult AcquireInstance(const char* name);
+void ReleaseInstance();
+
+// ---- Files and text ----------------------------------------------------------------------
+
+// Full path of the running program ("" when unknown).
+std::string ExecutablePath();
+// The path as it exists on disk: tried exactly, then case-insensitively per component.
+// Returns the path unchanged when nothing matches.
+std::string ResolvePath(const std::string& path);
+// Shift-JIS (code page 932) bytes to UTF-8; undecodable bytes become U+FFFD.
+std::string SjisToUtf8(std::string_view sjis);
+// Free bytes on the file system holding path; 0 when unknown.
+uint64_t FreeDiskBytes(const char* path);
+// Available physical memory in bytes; 0 when unknown.
+uint64_t FreeMemoryBytes();
+
+}  // namespace plat

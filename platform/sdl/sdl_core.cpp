@@ -1,0 +1,440 @@
+// SDL2 implementation of the platform core: clock, events, window, presentation, message boxes.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+
+#include <unistd.h>
+
+#include "platform/common/common.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_internal.h"
+
+namespace plat {
+namespace {
+
+struct SdlState {
+    bool videoUp = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Uint32 textureFormat = 0;
+    int width = 0;
+    int height = 0;
+    bool windowed = false;
+    bool vsyncCapable = false;  // the display refreshes at a multiple of 60 Hz
+    bool vsyncOn = false;
+    std::deque<Event> posted;
+    bool altDown = false;
+    // Test hook: an Esc press is injected after this many presented frames (0: never).
+    uint64_t injectEscAfter = 0;
+    uint64_t presented = 0;
+};
+
+SdlState& S() {
+    static SdlState state;
+    return state;
+}
+
+uint64_t MonotonicNs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1'000'000'000ULL + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+// SDL key symbols to Windows virtual-key codes (the codes the game's key tables use).
+int VirtualKey(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + (sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return 0x70 + (sym - SDLK_F1);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return 0x61 + (sym - SDLK_KP_1);
+    switch (sym) {
+        case SDLK_BACKSPACE: return 0x08;
+        case SDLK_TAB: return 0x09;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
+        case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;
+        case SDLK_LALT: case SDLK_RALT: return 0x12;
+        case SDLK_PAUSE: return 0x13;
+        case SDLK_CAPSLOCK: return 0x14;
+        case SDLK_ESCAPE: return 0x1B;
+        case SDLK_SPACE: return 0x20;
+        case SDLK_PAGEUP: return 0x21;
+        case SDLK_PAGEDOWN: return 0x22;
+        case SDLK_END: return 0x23;
+        case SDLK_HOME: return 0x24;
+        case SDLK_LEFT: return 0x25;
+        case SDLK_UP: return 0x26;
+        case SDLK_RIGHT: return 0x27;
+        case SDLK_DOWN: return 0x28;
+        case SDLK_PRINTSCREEN: return 0x2C;
+        case SDLK_INSERT: return 0x2D;
+        case SDLK_DELETE: return 0x2E;
+        case SDLK_KP_0: return 0x60;
+        case SDLK_KP_MULTIPLY: return 0x6A;
+        case SDLK_KP_PLUS: return 0x6B;
+        case SDLK_KP_MINUS: return 0x6D;
+        case SDLK_KP_PERIOD: return 0x6E;
+        case SDLK_KP_DIVIDE: return 0x6F;
+        case SDLK_NUMLOCKCLEAR: return 0x90;
+        case SDLK_SCROLLLOCK: return 0x91;
+        case SDLK_SEMICOLON: return 0xBA;
+        case SDLK_EQUALS: return 0xBB;
+        case SDLK_COMMA: return 0xBC;
+        case SDLK_MINUS: return 0xBD;
+        case SDLK_PERIOD: return 0xBE;
+        case SDLK_SLASH: return 0xBF;
+        case SDLK_BACKQUOTE: return 0xC0;
+        case SDLK_LEFTBRACKET: return 0xDB;
+        case SDLK_BACKSLASH: return 0xDC;
+        case SDLK_RIGHTBRACKET: return 0xDD;
+        case SDLK_QUOTE: return 0xDE;
+        default: return 0;
+    }
+}
+
+void ClampToScreen(int& x, int& y) {
+    x = std::clamp(x, 0, std::max(0, S().width - 1));
+    y = std::clamp(y, 0, std::max(0, S().height - 1));
+}
+
+// Translates one SDL event; false when it means nothing to the framework.
+bool Translate(const SDL_Event& in, Event& out) {
+    auto& s = S();
+    out = Event{};
+    out.timeMs = MillisNow();
+    switch (in.type) {
+        case SDL_QUIT:
+            out.type = EventType::Close;
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (in.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: out.type = EventType::Close; return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.type = EventType::Activate;
+                    out.active = 1;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.type = EventType::Activate;
+                    out.active = 0;
+                    s.altDown = false;
+                    return true;
+                default: return false;
+            }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = in.type == SDL_KEYDOWN;
+            int vk = VirtualKey(in.key.keysym.sym);
+            if (vk == 0x12) s.altDown = down;
+            if (vk == 0) return false;
+            // Windows reports Alt, F10 and keys pressed with Alt as system keys.
+            bool sys = s.altDown || vk == 0x12 || vk == 0x79;
+            if (down)
+                out.type = sys ? EventType::SysKeyDown : EventType::KeyDown;
+            else
+                out.type = sys ? EventType::SysKeyUp : EventType::KeyUp;
+            out.key = vk;
+            out.repeat = in.key.repeat != 0;
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            out.type = EventType::MouseMove;
+            out.x = in.motion.x;
+            out.y = in.motion.y;
+            ClampToScreen(out.x, out.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = in.type == SDL_MOUSEBUTTONDOWN;
+            if (in.button.button == SDL_BUTTON_LEFT)
+                out.type = down ? EventType::LButtonDown : EventType::LButtonUp;
+            else if (in.button.button == SDL_BUTTON_RIGHT)
+                out.type = down ? EventType::RButtonDown : EventType::RButtonUp;
+            else
+                return false;
+            out.x = in.button.x;
+            out.y = in.button.y;
+            ClampToScreen(out.x, out.y);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool TakePosted(Event& event) {
+    auto& s = S();
+    if (sdl::TakeRaiseRequest()) {
+        event = Event{};
+        event.type = EventType::Raise;
+        event.timeMs = MillisNow();
+        return true;
+    }
+    if (s.posted.empty()) return false;
+    event = s.posted.front();
+    s.posted.pop_front();
+    return true;
+}
+
+bool EnsureVideo() {
+    auto& s = S();
+    if (s.videoUp) return true;
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "tolvane: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0 && !std::getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "tolvane: no display found (set DISPLAY, or SDL_VIDEODRIVER=dummy)\n");
+    }
+    s.videoUp = true;
+    return true;
+}
+
+}  // namespace
+
+uint64_t CounterFrequency() { return 1'000'000'000ULL; }
+uint64_t CounterNow() { return MonotonicNs(); }
+uint32_t MillisNow() { return static_cast<uint32_t>(MonotonicNs() / 1'000'000ULL); }
+int64_t CalendarSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+
+void SleepMs(int ms) {
+    if (ms <= 0) return;
+    timespec ts{ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
+    ::nanosleep(&ts, nullptr);
+}
+
+void IdleFor(uint64_t ns) {
+    // Wake a millisecond early and let the caller spin the rest: sleeps overshoot a little.
+    constexpr uint64_t kWakeEarlyNs = 1'000'000;
+    if (!S().posted.empty() || ns <= kWakeEarlyNs) return;
+    ns = std::min<uint64_t>(ns - kWakeEarlyNs, 1'000'000'000ULL);
+    if (S().videoUp) {
+        // Wakes for input too; SDL counts in whole milliseconds.
+        int ms = static_cast<int>(ns / 1'000'000ULL);
+        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    timespec ts{static_cast<time_t>(ns / 1'000'000'000ULL), static_cast<long>(ns % 1'000'000'000ULL)};
+    ::nanosleep(&ts, nullptr);
+}
+
+bool PollEvent(Event& event) {
+    if (TakePosted(event)) return true;
+    if (!S().videoUp) return false;
+    SDL_Event in;
+    while (SDL_PollEvent(&in)) {
+        if (Translate(in, event)) return true;
+    }
+    return false;
+}
+
+bool WaitEvent(Event& event, int timeoutMs) {
+    uint64_t start = MonotonicNs();
+    for (;;) {
+        if (PollEvent(event)) return true;
+        int slice = 100;  // wake now and then for requests from other processes
+        if (timeoutMs >= 0) {
+            uint64_t spent = (MonotonicNs() - start) / 1'000'000ULL;
+            if (spent >= static_cast<uint64_t>(timeoutMs)) return false;
+            slice = std::min<int>(slice, timeoutMs - static_cast<int>(spent));
+        }
+        if (!S().videoUp) {
+            SleepMs(slice);
+            continue;
+        }
+        SDL_Event in;
+        if (SDL_WaitEventTimeout(&in, slice) && Translate(in, event)) return true;
+    }
+}
+
+void PostEvent(const Event& event) {
+    Event e = event;
+    e.timeMs = MillisNow();
+    S().posted.push_back(e);
+}
+
+bool OpenWindow(const char* titleSjis) {
+    auto& s = S();
+    if (!EnsureVideo()) return false;
+    int width = 640, height = 480;  // until the screen is set up
+    const char* windowedEnv = std::getenv("TOLVANE_WINDOWED");
+    s.windowed = windowedEnv && std::strcmp(windowedEnv, "1") == 0;
+    s.width = width;
+    s.height = height;
+    if (const char* inject = std::getenv("TOLVANE_INJECT_ESC_AFTER_FRAMES"))
+        s.injectEscAfter = std::strtoull(inject, nullptr, 10);
+
+    std::string title = SjisToUtf8(titleSjis ? titleSjis : "");
+    SDL_DisplayMode mode{};
+    bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    s.vsyncCapable = haveMode && mode.refresh_rate > 0 && mode.refresh_rate % 60 == 0;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    int w = width, h = height;
+    if (!s.windowed) {
+        // Created at the desktop size at (0, 0): a small window made fullscreen stays cropped
+        // where no window manager runs. The display mode itself is never changed.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        if (haveMode) {
+            w = mode.w;
+            h = mode.h;
+        }
+    }
+    int x = s.windowed ? SDL_WINDOWPOS_CENTERED : 0;
+    int y = s.windowed ? SDL_WINDOWPOS_CENTERED : 0;
+    s.window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
+    if (!s.window) {
+        std::fprintf(stderr, "tolvane: cannot create the window: %s\n", SDL_GetError());
+        return false;
+    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        std::fprintf(stderr, "tolvane: cannot create a renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
+    }
+    SetDisplaySize(width, height);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
+    SDL_DisableScreenSaver();
+    SDL_StopTextInput();
+    // Windows activates a newly shown window; SDL may not say so on every driver.
+    Event activate;
+    activate.type = EventType::Activate;
+    activate.active = 1;
+    PostEvent(activate);
+    return true;
+}
+
+bool SetDisplaySize(int width, int height) {
+    auto& s = S();
+    if (!s.renderer || width <= 0 || height <= 0) return false;
+    s.width = width;
+    s.height = height;
+    if (s.windowed) SDL_SetWindowSize(s.window, width, height);
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = nullptr;
+    SDL_RenderSetLogicalSize(s.renderer, width, height);
+    return true;
+}
+
+void CloseWindow() {
+    auto& s = S();
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.texture = nullptr;
+    s.renderer = nullptr;
+    s.window = nullptr;
+}
+
+bool WindowOpen() { return S().window != nullptr; }
+
+void RaiseWindow() {
+    if (S().window) {
+        SDL_RestoreWindow(S().window);
+        SDL_RaiseWindow(S().window);
+    }
+}
+
+void MinimizeWindow() {
+    if (S().window) SDL_MinimizeWindow(S().window);
+}
+
+bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
+                  bool waitVBlank) {
+    auto& s = S();
+    if (!s.renderer || !pixels) return false;
+    Uint32 format = rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+    if (!s.texture || s.textureFormat != format) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        s.textureFormat = format;
+        if (!s.texture) return false;
+    }
+    bool vsync = waitVBlank && s.vsyncCapable;
+    if (vsync != s.vsyncOn) {
+        SDL_RenderSetVSync(s.renderer, vsync ? 1 : 0);
+        s.vsyncOn = vsync;
+    }
+    SDL_UpdateTexture(s.texture, nullptr, pixels, pitch);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+    ++s.presented;
+    if (s.injectEscAfter != 0 && s.presented == s.injectEscAfter) {
+        std::fprintf(stderr, "tolvane: Esc injected after %llu frames\n",
+                     static_cast<unsigned long long>(s.presented));
+        Event e;
+        e.type = EventType::KeyDown;
+        e.key = 0x1B;
+        PostEvent(e);
+        e.type = EventType::KeyUp;
+        PostEvent(e);
+    }
+    return true;
+}
+
+void SetCursorVisible(bool visible) {
+    if (S().videoUp) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void ConfineCursor(bool on) {
+    // A development window keeps the pointer free.
+    if (S().window && !S().windowed) SDL_SetWindowMouseGrab(S().window, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void WarpCursor(int x, int y) {
+    if (S().window) SDL_WarpMouseInWindow(S().window, x, y);
+}
+
+void Beep() {
+    std::fputc('\a', stderr);
+    std::fflush(stderr);
+}
+
+int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind) {
+    std::string caption = SjisToUtf8(captionSjis ? captionSjis : "");
+    std::string text = SjisToUtf8(textSjis ? textSjis : "");
+    // The box may return at once without a desktop: the text always goes to stderr too.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    if (!S().videoUp) return kind == MessageBoxKind::YesNo ? 0 : 1;
+    SDL_MessageBoxButtonData buttons[2] = {};
+    int count = 1;
+    buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"};
+    if (kind == MessageBoxKind::YesNo) {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"};
+        count = 2;
+    }
+    SDL_MessageBoxData data{};
+    data.flags = kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    data.window = S().window;
+    data.title = caption.c_str();
+    data.message = text.c_str();
+    data.numbuttons = count;
+    data.buttons = buttons;
+    int chosen = kind == MessageBoxKind::YesNo ? 0 : 1;
+    if (S().window) SDL_SetWindowMouseGrab(S().window, SDL_FALSE);
+    SDL_ShowMessageBox(&data, &chosen);
+    return chosen;
+}
+
+std::string ExecutablePath() { return ExecutablePathFromProc(); }
+
+uint64_t FreeMemoryBytes() {
+    long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    long size = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || size <= 0) return 0;
+    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(size);
+}
+
+}  // namespace plat

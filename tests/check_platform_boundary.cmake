@@ -1,0 +1,21 @@
+# Fails when a source outside platform/ and bench/ includes SDL, FluidSynth, FreeType,
+# fontconfig or iconv.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
+set(offenders "")
+foreach(src ${sources})
+  if(src MATCHES "^(platform|bench|build[^/]*)/")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${src} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${lines})
+    if(line MATCHES "[<\"/](SDL[^>\"]*|fluidsynth[^>\"]*|ft2build\\.h|freetype/[^>\"]*|fontconfig/[^>\"]*|iconv\\.h)[>\"]")
+      list(APPEND offenders "${src}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "System library headers outside platform/:\n${text}")
+endif()
+message(STATUS "platform boundary kept")

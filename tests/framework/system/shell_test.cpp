@@ -1,0 +1,271 @@
+// The main loop's bookkeeping: which frames run, what they see, and how the program ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/draw/kz_draw.h"
+#include "framework/system/kz_input.h"
+#include "framework/system/kz_system.h"
+#include "tests/support/framework_fixture.h"
+
+namespace {
+
+using plat::Event;
+using plat::EventType;
+
+// What each scene frame saw.
+struct FrameSeen {
+    int scene;
+    int entered;
+    int doubleClick;
+};
+std::vector<FrameSeen> seen;
+int keyCommands = 0;
+int escapes = 0;
+int changeOnFrame = 0;  // scene 1 changes to scene 2 on this frame of its own (0: never)
+
+void RecordScene() {
+    seen.push_back({currentScene, sceneEntered, leftDoubleClick});
+    if (currentScene == 1 && changeOnFrame != 0 && static_cast<int>(seen.size()) == changeOnFrame) {
+        currentScene = 2;
+        previousScene = 0;
+    }
+}
+
+void KeyCommand(int key) {
+    ++keyCommands;
+    lastKey = key;
+    if (key == 'T') {  // a direct scene change, as the key commands make it
+        currentScene = 2;
+        previousScene = 0;
+    }
+    if (key == 0x1B) {
+        ++escapes;
+        kzSystem::Shutdown();
+    }
+}
+
+class MainLoop : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        testing_support::ResetFramework(3'579'545);
+        seen.clear();
+        keyCommands = escapes = changeOnFrame = 0;
+        kzSystem::GameHooks hooks;
+        hooks.handleKeyCommand = KeyCommand;
+        for (int scene = 1; scene <= 12; ++scene) hooks.scenes[scene] = RecordScene;
+        kzSystem::SetGameHooks(hooks);
+        appActive = 1;
+        currentScene = 1;
+        previousScene = 0;
+    }
+
+    // Runs loop steps until n more scene frames have run (or the loop ended).
+    bool RunFrames(size_t n) {
+        size_t target = seen.size() + n;
+        for (int guard = 0; guard < 100'000 && seen.size() < target; ++guard)
+            if (!kzSystem::RunLoopStep()) return false;
+        return seen.size() >= target;
+    }
+
+    // Runs the loop to its end; false if it did not end.
+    bool RunToQuit() {
+        for (int guard = 0; guard < 100'000; ++guard)
+            if (!kzSystem::RunLoopStep()) return true;
+        return false;
+    }
+};
+
+TEST_F(MainLoop, SceneEnteredOnlyOnTheFirstFrameOfAScene) {
+    ASSERT_TRUE(RunFrames(3));
+    EXPECT_EQ(seen[0].entered, 1);
+    EXPECT_EQ(seen[1].entered, 0);
+    EXPECT_EQ(seen[2].entered, 0);
+}
+
+TEST_F(MainLoop, ChangeBetweenFramesIsEnteredOnTheNextDueFrame) {
+    ASSERT_TRUE(RunFrames(2));
+    plat::headless::PushKey('T', true);
+    // The key is handled, then passes without a due frame come before the next frame.
+    int passes = 0;
+    while (seen.size() == 2 && passes < 1000) {
+        kzSystem::RunLoopStep();
+        ++passes;
+    }
+    EXPECT_GT(passes, 2) << "idle passes lie between the change and the frame";
+    ASSERT_TRUE(RunFrames(1));
+    EXPECT_EQ(seen[2].scene, 2);
+    EXPECT_EQ(seen[2].entered, 1);
+    EXPECT_EQ(seen[3].entered, 0);
+}
+
+TEST_F(MainLoop, ChangeInsideASceneFrame) {
+    changeOnFrame = 2;
+    ASSERT_TRUE(RunFrames(4));
+    EXPECT_EQ(seen[1].scene, 1);
+    EXPECT_EQ(seen[2].scene, 2);
+    EXPECT_EQ(seen[2].entered, 1);
+    EXPECT_EQ(seen[3].entered, 0);
+}
+
+TEST_F(MainLoop, SceneOutsideOneToTwelveRunsNothingButMessagesAreHandled) {
+    for (int scene : {0, 13}) {
+        SetUp();
+        currentScene = scene;
+        for (int step = 0; step < 50; ++step) kzSystem::RunLoopStep();
+        EXPECT_TRUE(seen.empty()) << scene;
+        EXPECT_EQ(plat::headless::PresentCount(), 0u) << scene;
+        plat::headless::PushKey('K', true);
+        kzSystem::RunLoopStep();
+        EXPECT_EQ(keyCommands, 1) << scene;
+    }
+}
+
+TEST_F(MainLoop, DoubleClickIsSeenByExactlyOneFrame) {
+    ASSERT_TRUE(RunFrames(1));
+    Event e;
+    e.x = 200;
+    e.y = 150;
+    for (EventType type : {EventType::LButtonDown, EventType::LButtonUp, EventType::LButtonDown}) {
+        e.type = type;
+        plat::headless::PushEvent(e);
+    }
+    ASSERT_TRUE(RunFrames(4));
+    int frames = 0;
+    for (const FrameSeen& f : seen) frames += f.doubleClick;
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(seen[1].doubleClick, 1) << "the first frame after the click";
+    EXPECT_EQ(leftButton, 0) << "the second press of a double-click is no held button";
+}
+
+TEST_F(MainLoop, SlowOrDistantSecondPressIsNoDoubleClick) {
+    struct Case {
+        uint32_t gapMs;
+        int dx;
+        int dy;
+        bool doubleClick;
+    };
+    const Case cases[] = {{500, 0, 0, true},  {501, 0, 0, false}, {100, 2, -2, true},
+                          {100, 3, 0, false}, {100, 0, 3, false}};
+    for (const Case& c : cases) {
+        kzSystem::InitGlobals();
+        Event first;
+        first.type = EventType::LButtonDown;
+        first.x = 100;
+        first.y = 100;
+        first.timeMs = 1000;
+        Event second = first;
+        second.x += c.dx;
+        second.y += c.dy;
+        second.timeMs += c.gapMs;
+        kzSystem::WindowProc(first);
+        kzSystem::WindowProc(second);
+        EXPECT_EQ(leftDoubleClick == 1, c.doubleClick) << c.gapMs << " ms, " << c.dx << "," << c.dy;
+        // A third press starts over.
+        leftDoubleClick = 0;
+        Event third = second;
+        third.timeMs += 10;
+        kzSystem::WindowProc(third);
+        EXPECT_EQ(leftDoubleClick == 1, !c.doubleClick);
+    }
+}
+
+TEST_F(MainLoop, NoPassWhileInactiveAndTheClockRestartsOnActivation) {
+    ASSERT_TRUE(RunFrames(2));
+    Event deactivate;
+    deactivate.type = EventType::Activate;
+    deactivate.active = 0;
+    plat::headless::PushEvent(deactivate);
+    kzSystem::RunLoopStep();
+    EXPECT_EQ(appActive, 0);
+    for (int step = 0; step < 100; ++step) kzSystem::RunLoopStep();
+    EXPECT_EQ(seen.size(), 2u);
+
+    Event activate = deactivate;
+    activate.active = 1;
+    uint64_t at = plat::headless::NowNs() + 10'000'000'000ULL;
+    plat::headless::ScheduleEvent(at, activate);
+    kzSystem::RunLoopStep();  // waits for the activation
+    EXPECT_EQ(appActive, 1);
+    EXPECT_EQ(passClock, plat::MillisNow());
+    EXPECT_FLOAT_EQ(frameSeconds, 0.0f);
+    ASSERT_TRUE(RunFrames(1));
+    EXPECT_FLOAT_EQ(frameSeconds, kzSystem::kMaxFrameSeconds) << "the whole inactive time, capped";
+}
+
+TEST_F(MainLoop, EscShutsDownOnceAndNoPassRunsAfterIt) {
+    ASSERT_TRUE(RunFrames(2));
+    plat::headless::PushKey(0x1B, true);
+    ASSERT_TRUE(RunToQuit());
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(shutdownDone, 1);
+    EXPECT_EQ(closeState, 2);
+    EXPECT_EQ(seen.size(), 2u) << "no frame between the shutdown and the quit message";
+    EXPECT_FALSE(plat::headless::WindowIsOpen());
+    EXPECT_EQ(kzSystem::Shutdown(), 1);
+    EXPECT_EQ(plat::headless::PendingEvents(), 0u) << "a second shutdown does nothing";
+}
+
+TEST_F(MainLoop, CloseFromOutsideShutsDownWithoutTheEscPath) {
+    ASSERT_TRUE(RunFrames(1));
+    Event close;
+    close.type = EventType::Close;
+    plat::headless::PushEvent(close);
+    ASSERT_TRUE(RunToQuit());
+    EXPECT_EQ(escapes, 0);
+    EXPECT_EQ(shutdownDone, 1);
+    EXPECT_EQ(closeState, 2);
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(MainLoop, SystemKeysRunTheKeyCommandsAndCannotCloseTheWindow) {
+    Event alt;
+    alt.type = EventType::SysKeyDown;
+    alt.key = 0x73;  // F4 pressed with Alt
+    plat::headless::PushEvent(alt);
+    kzSystem::RunLoopStep();
+    EXPECT_EQ(keyCommands, 1);
+    EXPECT_EQ(closeState, 0);
+}
+
+// The whole program, from start-up to the end of its loop.
+int startUpLoads = 0;
+void LoadAndRunOneFrame() {
+    ++startUpLoads;
+    currentScene = 1;
+    previousScene = 0;
+}
+void QuitOnFirstFrame() { kzSystem::Shutdown(); }
+
+kzSystem::GameHooks ProgramHooks() {
+    kzSystem::GameHooks hooks;
+    hooks.loadGameAssets = LoadAndRunOneFrame;
+    hooks.scenes[1] = QuitOnFirstFrame;
+    return hooks;
+}
+
+TEST(Program, CommandLineIsKeptUpTo255Characters) {
+    testing_support::ResetFramework(3'579'545);
+    std::string longArgument(300, 'a');
+    char name[] = "Tolvane640";
+    std::vector<char*> argv = {name, longArgument.data()};
+    startUpLoads = 0;
+    EXPECT_EQ(kzSystem::Main(2, argv.data(), ProgramHooks()), 0);
+    EXPECT_EQ(startUpLoads, 1);
+    EXPECT_EQ(std::string(kzSystem::CommandLine()), std::string(255, 'a'));
+    EXPECT_FALSE(plat::headless::InstanceHeld()) << "the lock is given back at the end";
+}
+
+TEST(Program, SecondInstanceEndsAtOnceWithZero) {
+    testing_support::ResetFramework(3'579'545);
+    plat::headless::SetOtherInstanceRunning(true);
+    char name[] = "Tolvane640";
+    char* argv[] = {name};
+    startUpLoads = 0;
+    EXPECT_EQ(kzSystem::Main(1, argv, ProgramHooks()), 0);
+    EXPECT_EQ(startUpLoads, 0);
+    EXPECT_FALSE(plat::headless::WindowIsOpen());
+}
+
+}  // namespace
