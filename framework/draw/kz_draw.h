@@ -12,7 +12,9 @@ struct Surface16 {
     int height = 0;
     int pitch = 0;
     uint16_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * (pitch / 2); }
-    const uint16_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * (pitch / 2); }
+    const uint16_t* Row(int y) const {
+        return pixels.data() + static_cast<size_t>(y) * (pitch / 2);
+    }
 };
 
 // ---- Screen ----
@@ -41,5 +43,7 @@ void Clear();
 Surface16* BackSurface();
 // True when 5-5-5 rather than 5-6-5 pixels are in use.
 bool Rgb555();
+// Test hook: the next Screen sets up 5-5-5 pixels instead of 5-6-5.
+void SetRgb555ForTests(bool on);
 
 }  // namespace kzDraw

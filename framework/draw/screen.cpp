@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/draw/kz_draw.h"
+#include "framework/draw/pixel_format.h"
 #include "framework/sound/kz_sound.h"
 #include "framework/system/kz_input.h"
 #include "framework/system/kz_system.h"
@@ -21,10 +22,18 @@ namespace kzDraw {
 namespace {
 Surface16 back;
 bool ready = false;
+bool useRgb555 = false;
 }  // namespace
 
-Surface16* BackSurface() { return ready ? &back : nullptr; }
-bool Rgb555() { return false; }
+Surface16* BackSurface() {
+    return ready ? &back : nullptr;
+}
+bool Rgb555() {
+    return useRgb555;
+}
+void SetRgb555ForTests(bool on) {
+    useRgb555 = on;
+}
 
 int Screen(int width, int height, int /*memType*/) {
     errorFlag = 0;
@@ -40,6 +49,11 @@ int Screen(int width, int height, int /*memType*/) {
     back.pitch = width * 2;
     back.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     ready = true;
+    if (useRgb555)
+        BuildPixelFormat(0x7C00, 0x03E0, 0x001F);
+    else
+        BuildPixelFormat(0xF800, 0x07E0, 0x001F);
+    BuildBlendTables();
     windowRectLeft = windowX;
     windowRectTop = windowY;
     windowRectRight = windowX + width;
@@ -68,7 +82,9 @@ void Release() {
     plat::MinimizeWindow();
 }
 
-void SetVSync(int on) { waitVBlank = on; }
+void SetVSync(int on) {
+    waitVBlank = on;
+}
 
 void Clear() {
     if (ready) std::fill(back.pixels.begin(), back.pixels.end(), uint16_t{0});
