@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <vector>
 
 #include <unistd.h>
 
@@ -210,16 +211,11 @@ void SleepMs(int ms) {
 }
 
 void IdleFor(uint64_t ns) {
-    // Wake a millisecond early and let the caller spin the rest: sleeps overshoot a little.
-    constexpr uint64_t kWakeEarlyNs = 1'000'000;
+    // Input is read once a frame anyway, so the rest need not wake for it. Wake a little early
+    // and let the caller spin the rest: sleeps overshoot by tens of microseconds.
+    constexpr uint64_t kWakeEarlyNs = 300'000;
     if (!S().posted.empty() || ns <= kWakeEarlyNs) return;
     ns = std::min<uint64_t>(ns - kWakeEarlyNs, 1'000'000'000ULL);
-    if (S().videoUp) {
-        // Wakes for input too; SDL counts in whole milliseconds.
-        int ms = static_cast<int>(ns / 1'000'000ULL);
-        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
-        return;
-    }
     timespec ts{static_cast<time_t>(ns / 1'000'000'000ULL), static_cast<long>(ns % 1'000'000'000ULL)};
     ::nanosleep(&ts, nullptr);
 }
@@ -349,23 +345,62 @@ void MinimizeWindow() {
     if (S().window) SDL_MinimizeWindow(S().window);
 }
 
+namespace {
+// 16-bit pixels to 32-bit XRGB, one table per pixel format.
+const uint32_t* ExpandTable(bool rgb555) {
+    static std::vector<uint32_t> tables[2];
+    std::vector<uint32_t>& t = tables[rgb555 ? 1 : 0];
+    if (t.empty()) {
+        t.resize(65536);
+        for (uint32_t p = 0; p < 65536; ++p) {
+            uint32_t r = rgb555 ? (p >> 10) & 31 : (p >> 11) & 31;
+            uint32_t g = rgb555 ? ((p >> 5) & 31) << 1 | ((p >> 9) & 1) : (p >> 5) & 63;
+            uint32_t b = p & 31;
+            t[p] = (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+        }
+    }
+    return t.data();
+}
+}  // namespace
+
 bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
                   bool waitVBlank) {
     auto& s = S();
     if (!s.renderer || !pixels) return false;
-    Uint32 format = rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+    // A software renderer scales a 16-bit texture through SDL's slowest path; there we expand
+    // to 32 bits ourselves, which costs far less than SDL's per-pixel conversion.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    bool expand = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Uint32 format = expand ? SDL_PIXELFORMAT_XRGB8888
+                           : (rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565);
     if (!s.texture || s.textureFormat != format) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         s.textureFormat = format;
         if (!s.texture) return false;
     }
+    if (expand) {
+        void* out = nullptr;
+        int outPitch = 0;
+        if (SDL_LockTexture(s.texture, nullptr, &out, &outPitch) != 0) return false;
+        const uint32_t* table = ExpandTable(rgb555);
+        for (int y = 0; y < height; ++y) {
+            const auto* src = reinterpret_cast<const uint16_t*>(
+                reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
+                                                    static_cast<ptrdiff_t>(y) * outPitch);
+            for (int x = 0; x < width; ++x) dst[x] = table[src[x]];
+        }
+        SDL_UnlockTexture(s.texture);
+    } else {
+        SDL_UpdateTexture(s.texture, nullptr, pixels, pitch);
+    }
     bool vsync = waitVBlank && s.vsyncCapable;
     if (vsync != s.vsyncOn) {
         SDL_RenderSetVSync(s.renderer, vsync ? 1 : 0);
         s.vsyncOn = vsync;
     }
-    SDL_UpdateTexture(s.texture, nullptr, pixels, pitch);
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
