@@ -12,7 +12,9 @@ struct Surface16 {
     int height = 0;
     int pitch = 0;
     uint16_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * (pitch / 2); }
-    const uint16_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * (pitch / 2); }
+    const uint16_t* Row(int y) const {
+        return pixels.data() + static_cast<size_t>(y) * (pitch / 2);
+    }
 };
 
 // ---- Screen ----

@@ -23,8 +23,12 @@ Surface16 back;
 bool ready = false;
 }  // namespace
 
-Surface16* BackSurface() { return ready ? &back : nullptr; }
-bool Rgb555() { return false; }
+Surface16* BackSurface() {
+    return ready ? &back : nullptr;
+}
+bool Rgb555() {
+    return false;
+}
 
 int Screen(int width, int height, int /*memType*/) {
     errorFlag = 0;
@@ -68,7 +72,9 @@ void Release() {
     plat::MinimizeWindow();
 }
 
-void SetVSync(int on) { waitVBlank = on; }
+void SetVSync(int on) {
+    waitVBlank = on;
+}
 
 void Clear() {
     if (ready) std::fill(back.pixels.begin(), back.pixels.end(), uint16_t{0});

@@ -54,47 +54,92 @@ int VirtualKey(SDL_Keycode sym) {
     if (sym >= SDLK_F1 && sym <= SDLK_F12) return 0x70 + (sym - SDLK_F1);
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return 0x61 + (sym - SDLK_KP_1);
     switch (sym) {
-        case SDLK_BACKSPACE: return 0x08;
-        case SDLK_TAB: return 0x09;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
-        case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;
-        case SDLK_LALT: case SDLK_RALT: return 0x12;
-        case SDLK_PAUSE: return 0x13;
-        case SDLK_CAPSLOCK: return 0x14;
-        case SDLK_ESCAPE: return 0x1B;
-        case SDLK_SPACE: return 0x20;
-        case SDLK_PAGEUP: return 0x21;
-        case SDLK_PAGEDOWN: return 0x22;
-        case SDLK_END: return 0x23;
-        case SDLK_HOME: return 0x24;
-        case SDLK_LEFT: return 0x25;
-        case SDLK_UP: return 0x26;
-        case SDLK_RIGHT: return 0x27;
-        case SDLK_DOWN: return 0x28;
-        case SDLK_PRINTSCREEN: return 0x2C;
-        case SDLK_INSERT: return 0x2D;
-        case SDLK_DELETE: return 0x2E;
-        case SDLK_KP_0: return 0x60;
-        case SDLK_KP_MULTIPLY: return 0x6A;
-        case SDLK_KP_PLUS: return 0x6B;
-        case SDLK_KP_MINUS: return 0x6D;
-        case SDLK_KP_PERIOD: return 0x6E;
-        case SDLK_KP_DIVIDE: return 0x6F;
-        case SDLK_NUMLOCKCLEAR: return 0x90;
-        case SDLK_SCROLLLOCK: return 0x91;
-        case SDLK_SEMICOLON: return 0xBA;
-        case SDLK_EQUALS: return 0xBB;
-        case SDLK_COMMA: return 0xBC;
-        case SDLK_MINUS: return 0xBD;
-        case SDLK_PERIOD: return 0xBE;
-        case SDLK_SLASH: return 0xBF;
-        case SDLK_BACKQUOTE: return 0xC0;
-        case SDLK_LEFTBRACKET: return 0xDB;
-        case SDLK_BACKSLASH: return 0xDC;
-        case SDLK_RIGHTBRACKET: return 0xDD;
-        case SDLK_QUOTE: return 0xDE;
-        default: return 0;
+        case SDLK_BACKSPACE:
+            return 0x08;
+        case SDLK_TAB:
+            return 0x09;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 0x0D;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return 0x12;
+        case SDLK_PAUSE:
+            return 0x13;
+        case SDLK_CAPSLOCK:
+            return 0x14;
+        case SDLK_ESCAPE:
+            return 0x1B;
+        case SDLK_SPACE:
+            return 0x20;
+        case SDLK_PAGEUP:
+            return 0x21;
+        case SDLK_PAGEDOWN:
+            return 0x22;
+        case SDLK_END:
+            return 0x23;
+        case SDLK_HOME:
+            return 0x24;
+        case SDLK_LEFT:
+            return 0x25;
+        case SDLK_UP:
+            return 0x26;
+        case SDLK_RIGHT:
+            return 0x27;
+        case SDLK_DOWN:
+            return 0x28;
+        case SDLK_PRINTSCREEN:
+            return 0x2C;
+        case SDLK_INSERT:
+            return 0x2D;
+        case SDLK_DELETE:
+            return 0x2E;
+        case SDLK_KP_0:
+            return 0x60;
+        case SDLK_KP_MULTIPLY:
+            return 0x6A;
+        case SDLK_KP_PLUS:
+            return 0x6B;
+        case SDLK_KP_MINUS:
+            return 0x6D;
+        case SDLK_KP_PERIOD:
+            return 0x6E;
+        case SDLK_KP_DIVIDE:
+            return 0x6F;
+        case SDLK_NUMLOCKCLEAR:
+            return 0x90;
+        case SDLK_SCROLLLOCK:
+            return 0x91;
+        case SDLK_SEMICOLON:
+            return 0xBA;
+        case SDLK_EQUALS:
+            return 0xBB;
+        case SDLK_COMMA:
+            return 0xBC;
+        case SDLK_MINUS:
+            return 0xBD;
+        case SDLK_PERIOD:
+            return 0xBE;
+        case SDLK_SLASH:
+            return 0xBF;
+        case SDLK_BACKQUOTE:
+            return 0xC0;
+        case SDLK_LEFTBRACKET:
+            return 0xDB;
+        case SDLK_BACKSLASH:
+            return 0xDC;
+        case SDLK_RIGHTBRACKET:
+            return 0xDD;
+        case SDLK_QUOTE:
+            return 0xDE;
+        default:
+            return 0;
     }
 }
 
@@ -114,7 +159,9 @@ bool Translate(const SDL_Event& in, Event& out) {
             return true;
         case SDL_WINDOWEVENT:
             switch (in.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: out.type = EventType::Close; return true;
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.type = EventType::Close;
+                    return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     out.type = EventType::Activate;
                     out.active = 1;
@@ -124,7 +171,8 @@ bool Translate(const SDL_Event& in, Event& out) {
                     out.active = 0;
                     s.altDown = false;
                     return true;
-                default: return false;
+                default:
+                    return false;
             }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -199,10 +247,18 @@ bool EnsureVideo() {
 
 }  // namespace
 
-uint64_t CounterFrequency() { return 1'000'000'000ULL; }
-uint64_t CounterNow() { return MonotonicNs(); }
-uint32_t MillisNow() { return static_cast<uint32_t>(MonotonicNs() / 1'000'000ULL); }
-int64_t CalendarSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+uint64_t CounterFrequency() {
+    return 1'000'000'000ULL;
+}
+uint64_t CounterNow() {
+    return MonotonicNs();
+}
+uint32_t MillisNow() {
+    return static_cast<uint32_t>(MonotonicNs() / 1'000'000ULL);
+}
+int64_t CalendarSeconds() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 void SleepMs(int ms) {
     if (ms <= 0) return;
@@ -216,7 +272,8 @@ void IdleFor(uint64_t ns) {
     constexpr uint64_t kWakeEarlyNs = 300'000;
     if (!S().posted.empty() || ns <= kWakeEarlyNs) return;
     ns = std::min<uint64_t>(ns - kWakeEarlyNs, 1'000'000'000ULL);
-    timespec ts{static_cast<time_t>(ns / 1'000'000'000ULL), static_cast<long>(ns % 1'000'000'000ULL)};
+    timespec ts{static_cast<time_t>(ns / 1'000'000'000ULL),
+                static_cast<long>(ns % 1'000'000'000ULL)};
     ::nanosleep(&ts, nullptr);
 }
 
@@ -332,7 +389,9 @@ void CloseWindow() {
     s.window = nullptr;
 }
 
-bool WindowOpen() { return S().window != nullptr; }
+bool WindowOpen() {
+    return S().window != nullptr;
+}
 
 void RaiseWindow() {
     if (S().window) {
@@ -376,7 +435,8 @@ bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool
                            : (rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565);
     if (!s.texture || s.textureFormat != format) {
         if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        s.texture =
+            SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         s.textureFormat = format;
         if (!s.texture) return false;
     }
@@ -451,7 +511,8 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
         count = 2;
     }
     SDL_MessageBoxData data{};
-    data.flags = kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    data.flags =
+        kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
     data.window = S().window;
     data.title = caption.c_str();
     data.message = text.c_str();
@@ -463,7 +524,9 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     return chosen;
 }
 
-std::string ExecutablePath() { return ExecutablePathFromProc(); }
+std::string ExecutablePath() {
+    return ExecutablePathFromProc();
+}
 
 uint64_t FreeMemoryBytes() {
     long pages = ::sysconf(_SC_AVPHYS_PAGES);
