@@ -1,9 +1,21 @@
 #!/bin/sh
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# The file readers' libFuzzer targets are built with clang and given a short run first.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 jobs=$(nproc)
+
+if command -v clang++ >/dev/null 2>&1 && ls "$root"/fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON -DTOLVANE_TESTS=OFF
+  cmake --build "$root/build/fuzz" -j "$jobs"
+  for target in "$root"/build/fuzz/bin/fuzz_*; do
+    echo "== $(basename "$target")"
+    "$target" -runs=20000 -max_len=4096 -print_final_stats=0 2>&1 | tail -n 2
+  done
+fi
+
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
       -DTOLVANE_TESTS=ON
 cmake --build "$root/build/test" -j "$jobs"
