@@ -11,8 +11,13 @@ if command -v clang++ >/dev/null 2>&1 && ls "$root"/fuzz/*.cpp >/dev/null 2>&1; 
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON -DTOLVANE_TESTS=OFF
   cmake --build "$root/build/fuzz" -j "$jobs"
   for target in "$root"/build/fuzz/bin/fuzz_*; do
-    echo "== $(basename "$target")"
-    "$target" -runs=20000 -max_len=4096 -print_final_stats=0 2>&1 | tail -n 2
+    log="$root/build/fuzz/$(basename "$target").log"
+    if ! "$target" -runs=20000 -max_len=4096 >"$log" 2>&1; then
+      cat "$log"
+      echo "$(basename "$target"): failed"
+      exit 1
+    fi
+    echo "$(basename "$target"): $(grep -o 'Done [0-9]* runs.*' "$log" || echo 'ran')"
   done
 fi
 
