@@ -21,68 +21,24 @@ struct BossRow {
     double noseLen;   // how far the nose reaches
 };
 
+const Palette kMoss{Rgb(96, 108, 92), Rgb(34, 40, 34), Rgb(126, 138, 118), Rgb(255, 80, 60)};
+const Palette kBronze{Rgb(112, 92, 74), Rgb(44, 34, 28), Rgb(140, 118, 96), Rgb(255, 190, 60)};
+const Palette kSteel{Rgb(88, 96, 114), Rgb(32, 36, 46), Rgb(120, 128, 150), Rgb(70, 220, 255)};
+const Palette kPlum{Rgb(100, 86, 110), Rgb(38, 30, 44), Rgb(132, 114, 142), Rgb(220, 90, 255)};
+const Palette kKhaki{Rgb(104, 104, 70), Rgb(40, 40, 26), Rgb(136, 134, 96), Rgb(120, 255, 120)};
+const Palette kRust{Rgb(116, 84, 70), Rgb(46, 30, 26), Rgb(146, 110, 94), Rgb(255, 120, 40)};
+
+// clang-format off
 const BossRow kBosses[] = {
-    {"BOSS11",
-     440,
-     360,
-     {Rgb(96, 108, 92), Rgb(34, 40, 34), Rgb(126, 138, 118), Rgb(255, 80, 60)},
-     0.98,
-     0.35,
-     0.28,
-     1,
-     1,
-     0.95},
-    {"BOSS31",
-     460,
-     380,
-     {Rgb(112, 92, 74), Rgb(44, 34, 28), Rgb(140, 118, 96), Rgb(255, 190, 60)},
-     0.96,
-     0.55,
-     0.34,
-     2,
-     2,
-     0.8},
-    {"BOSS41",
-     440,
-     380,
-     {Rgb(88, 96, 114), Rgb(32, 36, 46), Rgb(120, 128, 150), Rgb(70, 220, 255)},
-     0.9,
-     0.2,
-     0.3,
-     2,
-     1,
-     0.7},
-    {"BOSS51",
-     380,
-     460,
-     {Rgb(100, 86, 110), Rgb(38, 30, 44), Rgb(132, 114, 142), Rgb(220, 90, 255)},
-     0.96,
-     0.1,
-     0.3,
-     1,
-     3,
-     0.9},
-    {"BOSS61",
-     460,
-     400,
-     {Rgb(104, 104, 70), Rgb(40, 40, 26), Rgb(136, 134, 96), Rgb(120, 255, 120)},
-     0.97,
-     0.45,
-     0.26,
-     3,
-     2,
-     0.85},
-    {"BOSS71",
-     500,
-     400,
-     {Rgb(116, 84, 70), Rgb(46, 30, 26), Rgb(146, 110, 94), Rgb(255, 120, 40)},
-     0.98,
-     0.6,
-     0.32,
-     2,
-     2,
-     0.9},
+    //  name     w    h    palette  span  sweep hullW pods cores nose
+    {"BOSS11", 440, 360, kMoss,   0.98, 0.35, 0.28, 1, 1, 0.95},
+    {"BOSS31", 460, 380, kBronze, 0.96, 0.55, 0.34, 2, 2, 0.8},
+    {"BOSS41", 440, 380, kSteel,  0.9,  0.2,  0.3,  2, 1, 0.7},
+    {"BOSS51", 380, 460, kPlum,   0.96, 0.1,  0.3,  1, 3, 0.9},
+    {"BOSS61", 460, 400, kKhaki,  0.97, 0.45, 0.26, 3, 2, 0.85},
+    {"BOSS71", 500, 400, kRust,   0.98, 0.6,  0.32, 2, 2, 0.9},
 };
+// clang-format on
 
 void DrawBossBody(Canvas& c, const BossRow& b, double cx, double cy, double hw, double hh) {
     const Palette& p = b.palette;
