@@ -226,7 +226,7 @@ void DrawShip(Canvas& c, double cx, double cy, double halfW, double halfH, doubl
 Canvas ShipSheet() {
     // Column 3 level; 4, 5, 6 rolling further while moving left; 2, 1, 0 while moving right.
     return MakeStrip(7, 60, 70, [](Canvas& c, int col) {
-        double roll = (col - 3) * 0.38;
+        double roll = (col - 3) * 0.3;
         DrawShip(c, 30, 35, 27, 32, roll);
     });
 }
