@@ -208,14 +208,6 @@ void DrawHull(Canvas& c, const CraftFrame& f, Hull hull, const Palette& p, uint3
     }
 }
 
-// A gun turret at a pixel position of the picture.
-void Turret(Canvas& c, double x, double y, double r, const Palette& p) {
-    Plate(c, Circle(x, y, r), p.trim, 99, 2);
-    Stroke(c, Circle(x, y, r), p.dark, 1.0);
-    Fill(c, Segment(x, y, x, y + r * 1.5, r * 0.3), p.dark);
-    Lamp(c, x, y, r * 0.4, p.light);
-}
-
 struct EnemyRow {
     const char* name;
     int w, h;
