@@ -192,12 +192,20 @@ std::vector<uint8_t> Compose(const Piece& p) {
     for (int phrase = 0; phrase < phrases; ++phrase) {
         bool sectionB = (phrase % 4) == 2;
         const std::array<int, 8>& prog = sectionB ? p.progB : p.progA;
-        // Each phrase has a motif: a rhythm and a contour, repeated with variation.
-        int rhythmA = rng.Int(0, 5), rhythmB = rng.Int(0, 5);
-        if (calm) rhythmA = 4, rhythmB = rng.Int(2, 4);
-        int contour[8];
-        for (int& c : contour) c = rng.Int(-2, 2);
-        int step = rng.Int(2, 5);
+        // Each phrase is a question (bars 0-1), an answer (2-3), the question again (4-5)
+        // and a closing answer (6-7): two motifs of rhythm and contour, each sung twice.
+        int rhythms[2][2];
+        int contours[2][8];
+        int starts[2];
+        for (int m = 0; m < 2; ++m) {
+            rhythms[m][0] = calm ? 4 - m : rng.Int(0, 5);
+            rhythms[m][1] = calm ? 4 - m : rng.Int(0, 5);
+            for (int& c : contours[m]) {
+                static const int kMoves[] = {-2, -1, -1, 1, 1, 2, 3, -3};
+                c = kMoves[rng.Int(0, 7)];
+            }
+            starts[m] = rng.Int(2, 6);
+        }
         for (int barInPhrase = 0; barInPhrase < 8; ++barInPhrase) {
             int bar = phrase * 8 + barInPhrase;
             int t0 = bar * kBar;
@@ -249,33 +257,42 @@ std::vector<uint8_t> Compose(const Piece& p) {
                     break;
             }
 
-            // Lead: the motif's rhythm over two bars; strong notes on chord tones.
+            // Lead: a motif over two bars (one slow rhythm in the calm piece), stepping by its
+            // contour and landing on chord tones on the beats.
             if (barInPhrase % 2 == 0) {
-                const int* rhythm = kRhythms[(barInPhrase / 2) % 2 ? rhythmB : rhythmA];
-                int t = t0, idx = 0;
-                for (int k = 0; k < 8 && rhythm[k] > 0; ++k) {
-                    int len = rhythm[k] * (kPpq / 2) * (calm ? 2 : 1);
-                    // The phrase's last two beats belong to its closing tonic.
-                    int limit = t0 + 2 * kBar - (barInPhrase == 6 ? 2 * kPpq : 0);
-                    if (t + len > limit) break;
-                    int chordHere = prog[std::min(7, barInPhrase + (t - t0) / kBar)];
-                    bool strong = (t - t0) % kPpq == 0;
-                    step += contour[idx++ % 8] / (strong ? 1 : 2);
-                    step = std::clamp(step, -1, 9);
-                    if (strong) {
-                        // Snap to the nearest chord tone of the bar.
-                        int best = step, bestDist = 99;
-                        for (int ct : {chordHere, chordHere + 2, chordHere + 4, chordHere + 7,
-                                       chordHere - 3}) {
-                            for (int oct = -7; oct <= 7; oct += 7) {
-                                int d = std::abs(ct + oct - step);
-                                if (d < bestDist) bestDist = d, best = ct + oct;
+                int m = (barInPhrase / 2) % 2;
+                int unit = calm ? kPpq : kPpq / 2;
+                // The phrase's last two beats belong to its closing tonic.
+                int limit = t0 + 2 * kBar - (barInPhrase == 6 ? 2 * kPpq : 0);
+                int t = t0, idx = 0, step = starts[m], previous = -99;
+                for (int r = 0; r < (calm ? 1 : 2); ++r) {
+                    const int* rhythm = kRhythms[rhythms[m][r]];
+                    for (int k = 0; k < 8 && rhythm[k] > 0; ++k) {
+                        int len = rhythm[k] * unit;
+                        if (t + len > limit) break;
+                        int chordHere = prog[std::min(7, barInPhrase + (t - t0) / kBar)];
+                        bool strong = (t - t0) % kPpq == 0;
+                        int move = contours[m][idx++ % 8];
+                        if (step + move < 0 || step + move > 10) move = -move;  // turn at the edges
+                        step += move;
+                        if (strong) {
+                            // The nearest chord tone, but not the note just played.
+                            int best = step, bestDist = 99;
+                            for (int ct : {chordHere, chordHere + 2, chordHere + 4}) {
+                                for (int oct = -7; oct <= 14; oct += 7) {
+                                    int cand = ct + oct, d = std::abs(cand - step);
+                                    if (cand != previous && cand >= -1 && cand <= 11 &&
+                                        d < bestDist) {
+                                        bestDist = d, best = cand;
+                                    }
+                                }
                             }
+                            step = best;
                         }
-                        step = best;
+                        lead.Note(t, len - 30, 0, ScaleNote(p, step), strong ? 104 : 88);
+                        previous = step;
+                        t += len;
                     }
-                    lead.Note(t, len - 30, 0, ScaleNote(p, step), strong ? 104 : 88);
-                    t += len;
                 }
             }
             if (lastBarOfPhrase && barInPhrase % 2 == 1) {
