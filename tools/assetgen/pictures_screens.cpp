@@ -251,10 +251,8 @@ Canvas Panel() {
         std::string s(1, static_cast<char>('0' + d));
         PixelText(c, s, 8 + 7 * d + 1, 71, Rgb(200, 230, 255));
     }
-    // The game-over banner, 55 x 10 at (81, 70), stretched large by the game.
-    for (int y = 70; y < 80; ++y) {
-        for (int x = 81; x < 136; ++x) c.Set(x, y, Rgb(60, 8, 12));
-    }
+    // The game-over banner, 55 x 10 at (81, 70), stretched up to 300 x 270 by the game: letters
+    // only, so that the field stays visible between them.
     Canvas text(55, 10);
     PixelText(text, "GAME OVER", 1, 1, Rgb(255, 255, 255));
     for (int y = 0; y < 10; ++y) {
