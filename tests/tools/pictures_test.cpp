@@ -1,4 +1,4 @@
-// The generated pictures against the asset inventory: every file there, named as the loader
+// The generated pictures against the game's list of pictures: every file there, named as the loader
 // names it, at least as large as every source rectangle the game reads, keyed on pure black
 // with no visible colour that the 16-bit screen would turn transparent, and drawn the way
 // the game turns, tiles and animates it.

@@ -176,6 +176,7 @@ void Logo(Canvas& c, double cx, double y, double height) {
 struct ShipPart {
     std::vector<std::array<double, 3>> pts;  // u, v, z (v: -1 nose, +1 tail)
     Color col;
+    bool upright = false;  // a fin standing on the hull rather than lying flat
 };
 
 std::vector<ShipPart> ShipParts() {
@@ -192,8 +193,10 @@ std::vector<ShipPart> ShipParts() {
           {-0.2, 0.7, 0.12},
           {-0.16, -0.55, 0.12}},
          hull},
-        {{{0.3, 0.4, 0.05}, {0.36, 0.5, 0.45}, {0.38, 0.82, 0.45}, {0.33, 0.85, 0.05}}, fin},
-        {{{-0.3, 0.4, 0.05}, {-0.36, 0.5, 0.45}, {-0.38, 0.82, 0.45}, {-0.33, 0.85, 0.05}}, fin},
+        {{{0.3, 0.4, 0.05}, {0.36, 0.5, 0.45}, {0.38, 0.82, 0.45}, {0.33, 0.85, 0.05}}, fin, true},
+        {{{-0.3, 0.4, 0.05}, {-0.36, 0.5, 0.45}, {-0.38, 0.82, 0.45}, {-0.33, 0.85, 0.05}},
+         fin,
+         true},
         {{{0, -0.6, 0.2},
           {0.08, -0.4, 0.22},
           {0.07, -0.15, 0.22},
@@ -211,10 +214,10 @@ void DrawShip(Canvas& c, double cx, double cy, double halfW, double halfH, doubl
             double x = p[0] * cr - p[2] * sr;
             pts.push_back({cx + x * halfW, cy + p[1] * halfH});
         }
-        // Normal of a flat part (0, 0, 1) rolled; fins stand upright (1, 0, 0) when on the right.
-        bool isFin = part.pts.size() == 4 && std::fabs(part.pts[1][2]) > 0.3;
-        double nx = isFin ? (part.pts[0][0] > 0 ? cr : -cr) : -sr;
-        double nz = isFin ? (part.pts[0][0] > 0 ? -sr : sr) : cr;
+        // The normal of a flat part (0, 0, 1) rolled; an upright fin faces outwards (+-1, 0, 0).
+        double side = part.pts[0][0] > 0 ? 1.0 : -1.0;
+        double nx = part.upright ? side * cr : -sr;
+        double nz = part.upright ? -side * sr : cr;
         double lit = Clamp(0.55 + 0.45 * (nz * 0.8 - nx * 0.6), 0.3, 1.25);
         Sdf shape = Polygon(pts);
         FillBevel(c, shape, part.col * lit, 2, 0.45);
