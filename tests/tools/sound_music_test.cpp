@@ -40,9 +40,13 @@ TEST_P(Sounds, MonoSixteenBitPcmOfItsLength) {
     double seconds = static_cast<double>(w.samples.size()) / w.rate;
     EXPECT_GE(seconds, s.minSeconds);
     EXPECT_LE(seconds, s.maxSeconds);
-    int peak = 0;
-    for (int16_t v : w.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    int peak = 0, clipped = 0;
+    for (int16_t v : w.samples) {
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+        clipped += v == 32767 || v == -32768;
+    }
     EXPECT_GT(peak, 8000) << s.file << " is too quiet to hear";
+    EXPECT_LE(clipped, 1) << s.file << " is clipped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, Sounds, testing::ValuesIn(kSounds),
