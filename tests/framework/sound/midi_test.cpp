@@ -137,6 +137,19 @@ TEST_F(Music, StopLeavesNoNoteSounding) {
     EXPECT_TRUE(plat::headless::SynthRecords().empty());
 }
 
+TEST_F(Music, CloseSilencesButKeepsTheOpenFlag) {
+    Put("MIDI/LONG.MID", LongNoteSong());
+    kzMidi::Play("MIDI/LONG.MID", 1);
+    Render(1000);
+    kzMidi::Close();
+    EXPECT_EQ(midiOpen, 1);
+    EXPECT_EQ(plat::headless::SoundingNotes(), 0);
+    plat::headless::ClearSynthRecords();
+    Render(500000);
+    EXPECT_TRUE(plat::headless::SynthRecords().empty());
+    EXPECT_EQ(PumpMessages(), 0);
+}
+
 TEST_F(Music, PlayWhileOpenReplacesThePieceFromItsStart) {
     Put("MIDI/LONG.MID", LongNoteSong());
     Put("MIDI/SHORT.MID", ShortSong());

@@ -7,6 +7,7 @@
 
 #include "framework/sound/kz_sound.h"
 #include "framework/sound/sound_texts.h"
+#include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 #include "tests/framework/sound/sound_files.h"
 
@@ -366,6 +367,43 @@ TEST_F(Sound, EchoRepeatsEachQuieterOnTheNextCopy) {
     kzSound::Echo(h, 100, 3, 5);
     EXPECT_EQ(soundSlots[h].nextCopy, 0);
     EXPECT_EQ(soundSlots[h].volume[0], 0);
+}
+
+TEST_F(Sound, EchoPanWandersBetweenTheSides) {
+    Put("SOUND/OK.WAV", Wav16(Flat(10000, 1000)));
+    SoundHandle h = kzSound::LoadObject("SOUND/OK.WAV", 3);
+    kzRandom::Seed(7);
+    int direction = kzRandom::Rand() % 2 == 1 ? 1 : -1;
+    kzRandom::Seed(7);
+    kzSound::Play(h, -2);
+    EXPECT_EQ(soundSlots[h].echoPanDirection, direction);
+    // 125 ms frames against a 100 ms interval: an echo on every call, the pan moving
+    // 0.125 x 100 x 1 = 12.5 a time and turning at 30.
+    frameSeconds = 0.125f;
+    const int expectedPan[] = {12, 25, 30, 17, 5, -7, -20};
+    for (int echo = 0; echo < 7; ++echo) {
+        SCOPED_TRACE(echo);
+        int copy = soundSlots[h].nextCopy;
+        kzSound::EchoPan(h, 100, 7, 1, 1);
+        EXPECT_EQ(soundSlots[h].pan[copy], expectedPan[echo] * 100 * direction);
+        EXPECT_EQ(soundSlots[h].volume[copy], -(echo + 1) * 100);
+    }
+    EXPECT_EQ(soundSlots[h].effectState, 0);
+}
+
+TEST_F(Sound, PlaySyncWaitsForItsSoundAndRebuildsTheSlots) {
+    Put("SOUND/FLAT.WAV", Wav16(Flat(100, 3000)));
+    Put("SOUND/HALF.WAV", Wav16(Flat(22050, 1000)));
+    SoundHandle h = kzSound::LoadObject("SOUND/FLAT.WAV", 2);
+    uint64_t before = plat::headless::NowNs();
+    kzSound::PlaySync(dir.File("SOUND/HALF.WAV").c_str());
+    // Nothing renders here, so it waits as long as it would ever wait: the sound and a second.
+    EXPECT_GE(plat::headless::NowNs() - before, 1'500'000'000u);
+    EXPECT_LE(plat::headless::NowNs() - before, 1'600'000'000u);
+    EXPECT_EQ(soundSlots[h].inUse, 1);
+    EXPECT_EQ(soundSlots[h].copyCount, 2);
+    kzSound::Play(h, 1);
+    EXPECT_EQ(Left(Render(10), 0), 3000);
 }
 
 TEST_F(Sound, NegativeMixGivesCopiesWithoutEcho) {
