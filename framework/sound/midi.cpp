@@ -83,10 +83,12 @@ int Init() {
     midiOpen = 0;
     midiLoop = 1;
     StopAndClose();
-    kzSound::AudioLock lock;
-    // Music needs the output stream the sound effects open, and a soundfont.
-    seq.synthReady =
+    // Music needs the output stream the sound effects open, and a soundfont. The soundfont loads
+    // outside the audio lock; the audio thread uses the synthesiser only once it is marked ready.
+    bool ready =
         plat::SynthIsOpen() || (plat::AudioIsOpen() && plat::OpenSynth(plat::AudioSampleRate()));
+    kzSound::AudioLock lock;
+    seq.synthReady = ready;
     return 1;
 }
 
