@@ -1,5 +1,6 @@
 // The sound slots: 70 sounds of up to 10 copies each, played through the software mixer.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -168,7 +169,8 @@ void EchoStep(SoundHandle handle, int intervalMs, int repeats, int stepDb, const
         }
         SetPan(handle, static_cast<int>(s->echoPan), -2);
     }
-    SetVolume(handle, -s->effectState * stepDb, -2);
+    int64_t drop = -static_cast<int64_t>(s->effectState) * stepDb;
+    SetVolume(handle, static_cast<int>(std::clamp<int64_t>(drop, INT32_MIN, INT32_MAX)), -2);
     if (s->echoLooping == 1)
         PlayLoop(handle, -3);
     else
