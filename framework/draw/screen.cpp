@@ -120,6 +120,7 @@ int Screen(int width, int height, int /*memType: every surface is plain memory h
     windowRectBottom = windowY + height;
 
     kzSound::Init();
+    kzSound::ResetSlots();
     kzMidi::Init();
     kzSystem::Reset();
     kzText::ListFonts();
