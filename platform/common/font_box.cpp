@@ -92,8 +92,8 @@ bool Render(int font, std::string_view textSjis, TextBitmap& out) {
         i += static_cast<size_t>(length);
     }
     if (f.underline && f.cell > 0) {
-        std::fill_n(out.ink.begin() + static_cast<std::ptrdiff_t>(f.cell - 1) * out.width, out.width,
-                    uint8_t{255});
+        std::fill_n(out.ink.begin() + static_cast<std::ptrdiff_t>(f.cell - 1) * out.width,
+                    out.width, uint8_t{255});
     }
     return true;
 }
