@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
-struct Surface16;
-
 namespace kzText {
 
-// A colour as 0x00BBGGRR.
+// A colour as 0x00BBGGRR (see Rgb in kz_draw.h).
 using ColorRef = uint32_t;
-constexpr ColorRef Rgb(int r, int g, int b) {
-    return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 
 // The one font description every text context is made from; fields carry over between
 // contexts unless an operation sets them.
@@ -69,9 +64,6 @@ const FontEntry* FontTable();
 int FontCount();
 // Null while no record is allocated (before ListFonts, after FreeFontList).
 const LogFontRecord* LogFont();
-
-// The Font buffer object's surface, for the double-height contexts; null while none exists.
-Surface16* FontBufferSurface();
 
 }  // namespace kzText
 
