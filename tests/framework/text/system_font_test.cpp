@@ -90,9 +90,6 @@ class SystemFont : public testing_support::FrameworkTest {
     static uint16_t At(int x, int y) { return kzDraw::BackSurface()->Row(y)[x]; }
     static int Width(const char* text) {
         int w = 0;
-        plat::TextBitmap b;
-        kzText::SetFont(1, 12, 0, 0, 0, 0);
-        kzText::ReleaseFont();
         const int font = plat::OpenFont({"IPAGothic", 12, 0, 400, false, false, 128});
         plat::MeasureText(font, text, &w, nullptr);
         plat::CloseFont(font);
