@@ -74,3 +74,4 @@ extern char fpsText[64];
 extern float fps, maxFps, minFps;
 extern int fpsFrames;
 extern uint32_t fpsDeadline;
+extern int textBoxToScreen;  // 1: the text boxes draw onto the back surface

@@ -234,6 +234,14 @@ TEST_F(Text, TextIsClippedToTheSurfaceOnly) {
     EXPECT_EQ(ChangedOutside(0, 0, 16, 6), 0 + 10 * 5) << "only the corner of the far text";
 }
 
+TEST_F(Text, ALoneLeadByteAtTheEndIsOneHalfWidthCharacter) {
+    kzText::ListFonts();
+    const char text[] = {'A', '\x93', '\0'};  // the text is cut inside 日
+    kzText::DebugPrint(0, 0, text);
+    EXPECT_EQ(At(11, 0), kNavy);
+    EXPECT_EQ(At(12, 0), kFloor);
+}
+
 TEST_F(Text, NothingIsDrawnWithoutAFontRecord) {
     kzText::FreeFontList();
     kzText::DebugPrint(10, 10, "ABC");
