@@ -257,9 +257,9 @@ int RunRotate(int left, int top, int right, int bottom, int angleDegrees, ImageH
             const int k1 = static_cast<int>(std::min(a1, b1));
             u += k0 * C;
             v += k0 * S;
-            const uint16_t* origin = srcBase + srcOrigin - offY * srcPitch - offX;
+            const int64_t origin = srcOrigin - offY * srcPitch - offX;
             for (int k = k0; k < k1; ++k, u += C, v += S) {
-                const uint16_t s = origin[(v / 360) * srcPitch + u / 360];
+                const uint16_t s = srcBase[origin + (v / 360) * srcPitch + u / 360];
                 if (s != 0) out[k] = s;
             }
             continue;
