@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "framework/draw/kz_draw.h"
@@ -37,38 +36,6 @@ constexpr char kNichi[] = "\x93\xFA";
 constexpr uint16_t kFloor = 0x0000;
 constexpr uint16_t kNavy = 0x0010;
 constexpr uint16_t kWhite = 0xFFFF;
-
-void WriteBmp(const Surface16& s, const std::string& path) {
-    const int rowBytes = (s.width * 3 + 3) & ~3;
-    const uint32_t dataSize = static_cast<uint32_t>(rowBytes * s.height);
-    std::ofstream out(path, std::ios::binary);
-    auto u16 = [&](uint16_t v) {
-        out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8));
-    };
-    auto u32 = [&](uint32_t v) {
-        u16(static_cast<uint16_t>(v & 0xFFFF));
-        u16(static_cast<uint16_t>(v >> 16));
-    };
-    out.write("BM", 2);
-    u32(54 + dataSize);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(static_cast<uint32_t>(s.width));
-    u32(static_cast<uint32_t>(s.height));
-    u16(1);
-    u16(24);
-    for (int i = 0; i < 6; ++i) u32(0);
-    for (int y = s.height - 1; y >= 0; --y) {
-        for (int x = 0; x < s.width; ++x) {
-            const uint16_t p = s.Row(y)[x];
-            out.put(static_cast<char>((p & 0x1F) << 3));
-            out.put(static_cast<char>(((p >> 5) & 0x3F) << 2));
-            out.put(static_cast<char>((p >> 11) << 3));
-        }
-        for (int k = s.width * 3; k < rowBytes; ++k) out.put(0);
-    }
-}
 
 class SystemFont : public testing_support::FrameworkTest {
   protected:
@@ -147,8 +114,11 @@ TEST_F(SystemFont, JapaneseLinesInTheirCells) {
     kzText::PrintBox(380, 220, 620, 330, kMincho, 2);
     kzText::ReleaseFont();
 
-    if (const char* dir = std::getenv("TOLVANE_DUMP_DIR"))
-        WriteBmp(*kzDraw::BackSurface(), std::string(dir) + "/text.bmp");
+    if (const char* dir = std::getenv("TOLVANE_DUMP_DIR")) {
+        const Surface16& s = *kzDraw::BackSurface();
+        const std::string path = std::string(dir) + "/text.bmp";
+        EXPECT_TRUE(kzDraw::WriteBmp24(path.c_str(), s.pixels.data(), s.pitch, s.width, s.height));
+    }
 }
 
 }  // namespace
