@@ -32,6 +32,8 @@ constexpr char kMincho[] =
 constexpr char kYen[] = "\x89~\x8BL\x8D\x86\x5C\x82\xC6\x94\xBC\x8Ap\xB6\xC0\xB6\xC5";
 // 日
 constexpr char kNichi[] = "\x93\xFA";
+// 日本
+constexpr char kNihon[] = "\x93\xFA\x96\x7B";
 
 constexpr uint16_t kFloor = 0x0000;
 constexpr uint16_t kNavy = 0x0010;
@@ -119,6 +121,58 @@ TEST_F(SystemFont, JapaneseLinesInTheirCells) {
         const std::string path = std::string(dir) + "/text.bmp";
         EXPECT_TRUE(kzDraw::WriteBmp24(path.c_str(), s.pixels.data(), s.pitch, s.width, s.height));
     }
+}
+
+int Ink(const plat::TextBitmap& b) {
+    int n = 0;
+    for (uint8_t c : b.ink) n += c >= 128;
+    return n;
+}
+
+// Styles and turns, measured on the rendered pictures themselves.
+TEST_F(SystemFont, StylesAndTurnsShapeThePicture) {
+    // 日本 at a cell of 24: whole pixels per em = round(24 x 2048 / 2203) = 22, two of them.
+    auto render = [](int escapement, int weight, bool italic, bool underline) {
+        plat::FontRequest request{"IPAGothic", 24, escapement, weight, italic, underline, 128};
+        const int font = plat::OpenFont(request);
+        plat::TextBitmap b;
+        EXPECT_TRUE(plat::RenderText(font, kNihon, b));
+        plat::CloseFont(font);
+        return b;
+    };
+    const plat::TextBitmap plain = render(0, 400, false, false);
+    EXPECT_EQ(plain.advance, 44);
+    EXPECT_EQ(plain.cellHeight, 24);
+    EXPECT_EQ(plain.width, 44);
+    EXPECT_EQ(plain.height, 24);
+    EXPECT_EQ(plain.originX, 0);
+    EXPECT_EQ(plain.originY, 0);
+
+    const plat::TextBitmap bold = render(0, 700, false, false);
+    EXPECT_GT(bold.advance, plain.advance - 1);
+    EXPECT_GT(Ink(bold), Ink(plain) * 5 / 4);
+
+    const plat::TextBitmap underlined = render(0, 400, false, true);
+    int fullRows = 0;
+    for (int y = 0; y < underlined.height; ++y) {
+        bool full = true;
+        for (int x = 0; x < underlined.advance; ++x)
+            full &= underlined.ink[static_cast<size_t>(y * underlined.width + x)] >= 128;
+        if (full) {
+            ++fullRows;
+            EXPECT_GT(y, 24 * 3 / 4) << "the line lies below the baseline";
+        }
+    }
+    EXPECT_GE(fullRows, 1);
+
+    // Turned a quarter counter-clockwise the line runs upward from its reference point, with
+    // the cells to its right.
+    const plat::TextBitmap up = render(900, 400, false, false);
+    EXPECT_NEAR(up.width, 24, 1);
+    EXPECT_NEAR(up.height, 44, 1);
+    EXPECT_NEAR(up.originX, 0, 1);
+    EXPECT_NEAR(up.originY, 44, 1);
+    EXPECT_NEAR(Ink(up), Ink(plain), Ink(plain) / 10);
 }
 
 }  // namespace
