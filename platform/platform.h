@@ -118,3 +118,4 @@ uint64_t FreeMemoryBytes();
 
 #include "platform/platform_audio.h"
 #include "platform/platform_joystick.h"
+#include "platform/platform_font.h"
