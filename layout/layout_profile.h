@@ -33,7 +33,8 @@ static_assert(Profile640::fieldLeft == 100 && Profile640::fieldRight == 540);
 static_assert(Profile640::playerMaxX == 480 && Profile640::playerMaxY == 420);
 static_assert(Profile640::playerStartX == 290 && Profile640::playerStartY == 400);
 static_assert(Profile800::fieldLeft == 180 && Profile800::fieldRight == 620);
-static_assert(Profile800::offsetX == 80 && Profile800::offsetY == 120 && Profile800::pictureTop == 60);
+static_assert(Profile800::offsetX == 80 && Profile800::offsetY == 120 &&
+              Profile800::pictureTop == 60);
 static_assert(Profile800::playerMinX == 180 && Profile800::playerMaxX == 560);
 static_assert(Profile800::playerMinY == 220 && Profile800::playerMaxY == 540);
 static_assert(Profile800::playerStartX == 370 && Profile800::playerStartY == 520);

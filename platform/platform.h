@@ -30,21 +30,21 @@ void IdleFor(uint64_t ns);
 // ---- Events: window messages --------------------------------------------------------------
 
 enum class EventType : uint8_t {
-    KeyDown,       // key: Windows virtual-key code; repeat: auto-repeat
+    KeyDown,  // key: Windows virtual-key code; repeat: auto-repeat
     KeyUp,
-    SysKeyDown,    // Alt, F10 and keys pressed together with Alt
+    SysKeyDown,  // Alt, F10 and keys pressed together with Alt
     SysKeyUp,
-    MouseMove,     // x, y: position in screen (back-buffer) pixels
+    MouseMove,  // x, y: position in screen (back-buffer) pixels
     LButtonDown,
     LButtonUp,
     RButtonDown,
     RButtonUp,
-    Activate,      // active: 1 gained, 0 lost
-    Close,         // the window manager asks the window to close
-    Quit,          // the message loop ends
-    MidiDone,      // the sequencer reached the end of a piece
-    Raise,         // a second start asks this instance to come to the front
-    ScreenSaver,   // the system wants to start the screen saver
+    Activate,     // active: 1 gained, 0 lost
+    Close,        // the window manager asks the window to close
+    Quit,         // the message loop ends
+    MidiDone,     // the sequencer reached the end of a piece
+    Raise,        // a second start asks this instance to come to the front
+    ScreenSaver,  // the system wants to start the screen saver
 };
 
 struct Event {

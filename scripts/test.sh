@@ -1,9 +1,26 @@
 #!/bin/sh
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# The file readers' libFuzzer targets are built with clang and given a short run first.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 jobs=$(nproc)
+
+if command -v clang++ >/dev/null 2>&1 && ls "$root"/fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON -DTOLVANE_TESTS=OFF
+  cmake --build "$root/build/fuzz" -j "$jobs"
+  for target in "$root"/build/fuzz/bin/fuzz_*; do
+    log="$root/build/fuzz/$(basename "$target").log"
+    if ! "$target" -runs=20000 -max_len=4096 >"$log" 2>&1; then
+      cat "$log"
+      echo "$(basename "$target"): failed"
+      exit 1
+    fi
+    echo "$(basename "$target"): $(grep -o 'Done [0-9]* runs.*' "$log" || echo 'ran')"
+  done
+fi
+
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
       -DTOLVANE_TESTS=ON
 cmake --build "$root/build/test" -j "$jobs"

@@ -4,12 +4,16 @@
 int midiOpen = 0;
 
 namespace kzSound {
-int Init() { return 1; }
+int Init() {
+    return 1;
+}
 void Release() {}
 }  // namespace kzSound
 
 namespace kzMidi {
-int Init() { return 1; }
+int Init() {
+    return 1;
+}
 void OnNotify() {}
 void Stop() {}
 }  // namespace kzMidi

@@ -23,7 +23,9 @@ void SetKeyDown(int virtualKey, bool down) {
     if (virtualKey >= 0 && virtualKey < 256) keyDown[static_cast<size_t>(virtualKey)] = down;
 }
 
-void ClearKeyTable() { keyDown.fill(false); }
+void ClearKeyTable() {
+    keyDown.fill(false);
+}
 
 void InitState() {
     lastKey = waitKey = keyCapture = countedKey = releaseCount = 0;
@@ -49,7 +51,9 @@ void UpdateKey(int virtualKey, KeyState* state) {
     *state = NextKeyState(*state, IsKeyDown(virtualKey));
 }
 
-void StartCapture() { keyCapture = 1; }
+void StartCapture() {
+    keyCapture = 1;
+}
 
 void StopCapture() {
     keyCapture = 0;
@@ -61,7 +65,9 @@ void SetCountedKey(int virtualKey) {
     releaseCount = 0;
 }
 
-int GetReleaseCount() { return releaseCount; }
+int GetReleaseCount() {
+    return releaseCount;
+}
 
 int KeyReleased(std::initializer_list<int> codes) {
     int& s = keyReleaseState;

@@ -9,9 +9,9 @@
 using KeyState = int;
 
 // ---- Key state ----
-extern int lastKey;          // virtual-key code of the last key pressed; 0 once it is released
-extern int waitKey;          // the last key pressed, kept until KeyReleased takes it
-extern int keyCapture;       // 1: presses run no command and every KeyState reads 0
+extern int lastKey;     // virtual-key code of the last key pressed; 0 once it is released
+extern int waitKey;     // the last key pressed, kept until KeyReleased takes it
+extern int keyCapture;  // 1: presses run no command and every KeyState reads 0
 extern int countedKey;
 extern int releaseCount;
 extern int keyReleaseState;

@@ -7,22 +7,22 @@
 #include "platform/platform.h"
 
 // ---- Shell globals ----
-extern int appActive;        // 1 while the application is the active one
-extern int currentScene;     // 1..12 runs that scene; anything else runs nothing
-extern int previousScene;    // scene seen by the last pass; 0 marks a requested change
-extern int sceneEntered;     // 1 during the first frame a scene runs after a change
-extern int pendingScene;     // entered when a forward wipe ends
-extern uint32_t passClock;   // millisecond clock at the last running pass
-extern int closeState;       // 0 running, 1 a close arrived before shutdown, 2 shut down
+extern int appActive;       // 1 while the application is the active one
+extern int currentScene;    // 1..12 runs that scene; anything else runs nothing
+extern int previousScene;   // scene seen by the last pass; 0 marks a requested change
+extern int sceneEntered;    // 1 during the first frame a scene runs after a change
+extern int pendingScene;    // entered when a forward wipe ends
+extern uint32_t passClock;  // millisecond clock at the last running pass
+extern int closeState;      // 0 running, 1 a close arrived before shutdown, 2 shut down
 extern int shutdownDone;
-extern int errorFlag;        // 1 after any error box
+extern int errorFlag;  // 1 after any error box
 extern int sysKeyMode;
 extern int windowX, windowY;
 extern int cursorClipped;
-extern int messageBoxUp;     // 1 while a message box of the utilities shows
+extern int messageBoxUp;  // 1 while a message box of the utilities shows
 
 // ---- Frame pacing ----
-extern float frameSeconds;   // seconds of the last frame, counted in whole milliseconds
+extern float frameSeconds;  // seconds of the last frame, counted in whole milliseconds
 
 namespace kzSystem {
 

@@ -34,7 +34,9 @@ uint64_t LimiterNow() {
     return limiter.usePerfCounter ? plat::CounterNow() : static_cast<uint64_t>(plat::MillisNow());
 }
 
-float Capped(float seconds) { return std::min(seconds, kMaxFrameSeconds); }
+float Capped(float seconds) {
+    return std::min(seconds, kMaxFrameSeconds);
+}
 
 // The static limiter of the program: 60 frames a second, paced, from the very start.
 struct FrameLimiter {
@@ -53,7 +55,8 @@ int SetRate(int rate) {
     if (frequency != 0) {
         limiter.usePerfCounter = true;
         limiter.perfFrequency = frequency;
-        limiter.framePeriod = rate > 0 ? static_cast<int64_t>(frequency / static_cast<uint64_t>(rate)) : 0;
+        limiter.framePeriod =
+            rate > 0 ? static_cast<int64_t>(frequency / static_cast<uint64_t>(rate)) : 0;
     } else {
         limiter.usePerfCounter = false;
         limiter.perfFrequency = 0;
@@ -104,13 +107,15 @@ void FrameDelta() {
 }
 
 int SetWait(int slot, int ms) {
-    if (slot < 1 || slot > 10) return ShowError("kzSystem::SetWait", kzText::sjis::kWaitSlotOutOfRange);
+    if (slot < 1 || slot > 10)
+        return ShowError("kzSystem::SetWait", kzText::sjis::kWaitSlotOutOfRange);
     waitSlots[static_cast<size_t>(slot)] = {true, plat::MillisNow() + static_cast<uint32_t>(ms)};
     return 1;
 }
 
 int InitWait(int slot) {
-    if (slot < 1 || slot > 10) return ShowError("kzSystem::InitWait", kzText::sjis::kWaitSlotOutOfRange);
+    if (slot < 1 || slot > 10)
+        return ShowError("kzSystem::InitWait", kzText::sjis::kWaitSlotOutOfRange);
     waitSlots[static_cast<size_t>(slot)] = {};
     return 1;
 }

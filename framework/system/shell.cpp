@@ -67,8 +67,12 @@ void DestroyWindow() {
 
 }  // namespace
 
-void SetGameHooks(const GameHooks& h) { hooks = h; }
-const GameHooks& Hooks() { return hooks; }
+void SetGameHooks(const GameHooks& h) {
+    hooks = h;
+}
+const GameHooks& Hooks() {
+    return hooks;
+}
 
 void InitGlobals() {
     appActive = 0;
@@ -130,30 +134,44 @@ int ShowError(const char* context, const char* message) {
     return 0;
 }
 
-int GetErrorFlag() { return errorFlag; }
+int GetErrorFlag() {
+    return errorFlag;
+}
 
 int ShutdownIfError() {
     if (errorFlag == 1) Shutdown();
     return errorFlag;
 }
 
-void Beep() { plat::Beep(); }
-void SetActive(int active) { appActive = active; }
+void Beep() {
+    plat::Beep();
+}
+void SetActive(int active) {
+    appActive = active;
+}
 void OnActivate(int) {}
 void EnableIme(int) {}  // text input is never switched on
-void SetSysKeyMode(int mode) { sysKeyMode = mode; }
+void SetSysKeyMode(int mode) {
+    sysKeyMode = mode;
+}
 
 void ClipCursorRect(int, int, int, int) {
     plat::ConfineCursor(true);
     cursorClipped = 1;
 }
-void ClipCursor() { ClipCursorRect(0, 0, screenWidth, screenHeight); }
+void ClipCursor() {
+    ClipCursorRect(0, 0, screenWidth, screenHeight);
+}
 void UnclipCursor() {
     plat::ConfineCursor(false);
     cursorClipped = 0;
 }
-void ReleaseCursor() { UnclipCursor(); }
-int IsCursorClipped() { return cursorClipped; }
+void ReleaseCursor() {
+    UnclipCursor();
+}
+int IsCursorClipped() {
+    return cursorClipped;
+}
 
 void WindowProc(const plat::Event& e) {
     using plat::EventType;

@@ -21,7 +21,8 @@ std::string dataRoot;
 std::string Format(const char* format, va_list args, size_t maxBytes) {
     char buffer[1024];
     int n = std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
-    std::string text(buffer, n < 0 ? 0 : std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
+    std::string text(buffer,
+                     n < 0 ? 0 : std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
     if (text.size() > maxBytes) text.resize(maxBytes);
     return text;
 }
@@ -47,7 +48,9 @@ void SetCommandLine(const char* text) {
     if (commandLineCopy.size() > 255) commandLineCopy.resize(255);
 }
 
-const char* CommandLine() { return commandLineCopy.c_str(); }
+const char* CommandLine() {
+    return commandLineCopy.c_str();
+}
 
 const char* ProgramFolder(int useDataRoot) {
     std::string exe = plat::ExecutablePath();
@@ -115,8 +118,12 @@ int ReadIntFile(const char* name) {
     return value;
 }
 
-void SaveNumber(const char* name, int value) { WriteIntFile(name, value); }
-int LoadNumber(const char* name) { return ReadIntFile(name); }
+void SaveNumber(const char* name, int value) {
+    WriteIntFile(name, value);
+}
+int LoadNumber(const char* name) {
+    return ReadIntFile(name);
+}
 
 void GetDate(int* year, int* month, int* day, char* weekday) {
     std::time_t now = static_cast<std::time_t>(plat::CalendarSeconds());
@@ -125,10 +132,10 @@ void GetDate(int* year, int* month, int* day, char* weekday) {
     if (year) *year = local.tm_year + 1900;
     if (month) *month = local.tm_mon + 1;
     if (day) *day = local.tm_mday;
-    static const char* const kNames[7] = {
-        kzText::sjis::kWeekdaySun, kzText::sjis::kWeekdayMon, kzText::sjis::kWeekdayTue,
-        kzText::sjis::kWeekdayWed, kzText::sjis::kWeekdayThu, kzText::sjis::kWeekdayFri,
-        kzText::sjis::kWeekdaySat};
+    static const char* const kNames[7] = {kzText::sjis::kWeekdaySun, kzText::sjis::kWeekdayMon,
+                                          kzText::sjis::kWeekdayTue, kzText::sjis::kWeekdayWed,
+                                          kzText::sjis::kWeekdayThu, kzText::sjis::kWeekdayFri,
+                                          kzText::sjis::kWeekdaySat};
     if (weekday) std::snprintf(weekday, 3, "%s", kNames[local.tm_wday]);
 }
 
@@ -153,9 +160,13 @@ unsigned int FreeMemory() {
     return bytes > 0xFFFFFFFFULL ? 0xFFFFFFFFu : static_cast<unsigned int>(bytes);
 }
 
-void SetCursorPosition(int x, int y) { plat::WarpCursor(windowX + x, windowY + y); }
+void SetCursorPosition(int x, int y) {
+    plat::WarpCursor(windowX + x, windowY + y);
+}
 
-int WindowsVersion() { return -1; }  // not a Windows platform
+int WindowsVersion() {
+    return -1;
+}  // not a Windows platform
 
 void LoadDataRoot(const char* fileName) {
     // The settings folder stands where the system folder stood.
@@ -178,9 +189,15 @@ void LoadDataRoot(const char* fileName) {
     dataRoot = root;
 }
 
-const char* DataRoot() { return dataRoot.c_str(); }
+const char* DataRoot() {
+    return dataRoot.c_str();
+}
 
-int IsWindowed() { return 0; }
-int CheckColourDepth(const char*) { return 1; }
+int IsWindowed() {
+    return 0;
+}
+int CheckColourDepth(const char*) {
+    return 1;
+}
 
 }  // namespace kzSystem

@@ -72,7 +72,9 @@ void PassTime(uint64_t ns) {
 
 }  // namespace
 
-uint64_t CounterFrequency() { return S().counterFrequency; }
+uint64_t CounterFrequency() {
+    return S().counterFrequency;
+}
 
 uint64_t CounterNow() {
     auto& s = S();
@@ -82,9 +84,13 @@ uint64_t CounterNow() {
     return sec * s.counterFrequency + rem * s.counterFrequency / 1'000'000'000ULL;
 }
 
-uint32_t MillisNow() { return S().millisBase + static_cast<uint32_t>(S().nowNs / 1'000'000ULL); }
+uint32_t MillisNow() {
+    return S().millisBase + static_cast<uint32_t>(S().nowNs / 1'000'000ULL);
+}
 
-int64_t CalendarSeconds() { return S().calendarSeconds + static_cast<int64_t>(S().nowNs / 1'000'000'000ULL); }
+int64_t CalendarSeconds() {
+    return S().calendarSeconds + static_cast<int64_t>(S().nowNs / 1'000'000'000ULL);
+}
 
 void SleepMs(int ms) {
     if (ms <= 0) return;
@@ -133,10 +139,18 @@ bool OpenWindow(const char*) {
     PostEvent(activate);
     return true;
 }
-bool SetDisplaySize(int, int) { return S().windowOpen; }
-void CloseWindow() { S().windowOpen = false; }
-bool WindowOpen() { return S().windowOpen; }
-void RaiseWindow() { ++S().raiseCount; }
+bool SetDisplaySize(int, int) {
+    return S().windowOpen;
+}
+void CloseWindow() {
+    S().windowOpen = false;
+}
+bool WindowOpen() {
+    return S().windowOpen;
+}
+void RaiseWindow() {
+    ++S().raiseCount;
+}
 void MinimizeWindow() {}
 
 bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
@@ -164,9 +178,13 @@ bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool
 }
 
 void SetCursorVisible(bool) {}
-void ConfineCursor(bool on) { S().cursorConfined = on; }
+void ConfineCursor(bool on) {
+    S().cursorConfined = on;
+}
 void WarpCursor(int, int) {}
-void Beep() { ++S().beepCount; }
+void Beep() {
+    ++S().beepCount;
+}
 
 int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind) {
     auto& s = S();
@@ -181,27 +199,47 @@ InstanceResult AcquireInstance(const char*) {
     s.instanceHeld = true;
     return InstanceResult::Acquired;
 }
-void ReleaseInstance() { S().instanceHeld = false; }
+void ReleaseInstance() {
+    S().instanceHeld = false;
+}
 
-std::string ExecutablePath() { return S().exePath; }
+std::string ExecutablePath() {
+    return S().exePath;
+}
 
-uint64_t FreeMemoryBytes() { return 1ULL << 30; }
+uint64_t FreeMemoryBytes() {
+    return 1ULL << 30;
+}
 
 namespace headless {
 
-void Reset() { S() = HeadlessState{}; }
+void Reset() {
+    S() = HeadlessState{};
+}
 
-void SetCounterFrequency(uint64_t ticksPerSecond) { S().counterFrequency = ticksPerSecond; }
-void SetMillisBase(uint32_t base) { S().millisBase = base; }
+void SetCounterFrequency(uint64_t ticksPerSecond) {
+    S().counterFrequency = ticksPerSecond;
+}
+void SetMillisBase(uint32_t base) {
+    S().millisBase = base;
+}
 void AdvanceNs(uint64_t ns) {
     S().nowNs += ns;
     ReleaseDue();
 }
-void AdvanceMs(uint64_t ms) { AdvanceNs(ms * 1'000'000ULL); }
-uint64_t NowNs() { return S().nowNs; }
-void SetCalendarSeconds(int64_t seconds) { S().calendarSeconds = seconds; }
+void AdvanceMs(uint64_t ms) {
+    AdvanceNs(ms * 1'000'000ULL);
+}
+uint64_t NowNs() {
+    return S().nowNs;
+}
+void SetCalendarSeconds(int64_t seconds) {
+    S().calendarSeconds = seconds;
+}
 
-void PushEvent(const Event& event) { PostEvent(event); }
+void PushEvent(const Event& event) {
+    PostEvent(event);
+}
 void PushKey(int virtualKey, bool down, bool repeat) {
     Event e;
     e.type = down ? EventType::KeyDown : EventType::KeyUp;
@@ -213,29 +251,65 @@ void ScheduleEvent(uint64_t atNs, const Event& event) {
     S().scheduled.push_back({atNs, S().scheduleOrder++, event});
     ReleaseDue();
 }
-size_t PendingEvents() { return S().queue.size() + S().scheduled.size(); }
+size_t PendingEvents() {
+    return S().queue.size() + S().scheduled.size();
+}
 
-void KeepAllFrames(bool on) { S().keepAllFrames = on; }
-const std::vector<Frame>& Frames() { return S().frames; }
-const Frame* LastFrame() { return S().frames.empty() ? nullptr : &S().frames.back(); }
-uint64_t PresentCount() { return S().presentCount; }
-void SetVBlankFails(bool fails) { S().vblankFails = fails; }
-bool WindowIsOpen() { return S().windowOpen; }
-int RaiseCount() { return S().raiseCount; }
-int BeepCount() { return S().beepCount; }
-bool CursorConfined() { return S().cursorConfined; }
+void KeepAllFrames(bool on) {
+    S().keepAllFrames = on;
+}
+const std::vector<Frame>& Frames() {
+    return S().frames;
+}
+const Frame* LastFrame() {
+    return S().frames.empty() ? nullptr : &S().frames.back();
+}
+uint64_t PresentCount() {
+    return S().presentCount;
+}
+void SetVBlankFails(bool fails) {
+    S().vblankFails = fails;
+}
+bool WindowIsOpen() {
+    return S().windowOpen;
+}
+int RaiseCount() {
+    return S().raiseCount;
+}
+int BeepCount() {
+    return S().beepCount;
+}
+bool CursorConfined() {
+    return S().cursorConfined;
+}
 
-const std::vector<MessageBoxRecord>& MessageBoxes() { return S().boxes; }
-void ClearMessageBoxes() { S().boxes.clear(); }
-void SetMessageBoxAnswer(int answer) { S().boxAnswer = answer; }
-void SetMessageBoxHook(std::function<void()> hook) { S().boxHook = std::move(hook); }
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return S().boxes;
+}
+void ClearMessageBoxes() {
+    S().boxes.clear();
+}
+void SetMessageBoxAnswer(int answer) {
+    S().boxAnswer = answer;
+}
+void SetMessageBoxHook(std::function<void()> hook) {
+    S().boxHook = std::move(hook);
+}
 
-void SetOtherInstanceRunning(bool running) { S().otherInstance = running; }
-bool InstanceHeld() { return S().instanceHeld; }
+void SetOtherInstanceRunning(bool running) {
+    S().otherInstance = running;
+}
+bool InstanceHeld() {
+    return S().instanceHeld;
+}
 
-void SetExecutablePath(const std::string& path) { S().exePath = path; }
+void SetExecutablePath(const std::string& path) {
+    S().exePath = path;
+}
 
-uint64_t SleptNs() { return S().sleptNs; }
+uint64_t SleptNs() {
+    return S().sleptNs;
+}
 
 }  // namespace headless
 }  // namespace plat

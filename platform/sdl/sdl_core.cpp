@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <vector>
 
 #include <unistd.h>
 
@@ -53,47 +54,92 @@ int VirtualKey(SDL_Keycode sym) {
     if (sym >= SDLK_F1 && sym <= SDLK_F12) return 0x70 + (sym - SDLK_F1);
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return 0x61 + (sym - SDLK_KP_1);
     switch (sym) {
-        case SDLK_BACKSPACE: return 0x08;
-        case SDLK_TAB: return 0x09;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
-        case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;
-        case SDLK_LALT: case SDLK_RALT: return 0x12;
-        case SDLK_PAUSE: return 0x13;
-        case SDLK_CAPSLOCK: return 0x14;
-        case SDLK_ESCAPE: return 0x1B;
-        case SDLK_SPACE: return 0x20;
-        case SDLK_PAGEUP: return 0x21;
-        case SDLK_PAGEDOWN: return 0x22;
-        case SDLK_END: return 0x23;
-        case SDLK_HOME: return 0x24;
-        case SDLK_LEFT: return 0x25;
-        case SDLK_UP: return 0x26;
-        case SDLK_RIGHT: return 0x27;
-        case SDLK_DOWN: return 0x28;
-        case SDLK_PRINTSCREEN: return 0x2C;
-        case SDLK_INSERT: return 0x2D;
-        case SDLK_DELETE: return 0x2E;
-        case SDLK_KP_0: return 0x60;
-        case SDLK_KP_MULTIPLY: return 0x6A;
-        case SDLK_KP_PLUS: return 0x6B;
-        case SDLK_KP_MINUS: return 0x6D;
-        case SDLK_KP_PERIOD: return 0x6E;
-        case SDLK_KP_DIVIDE: return 0x6F;
-        case SDLK_NUMLOCKCLEAR: return 0x90;
-        case SDLK_SCROLLLOCK: return 0x91;
-        case SDLK_SEMICOLON: return 0xBA;
-        case SDLK_EQUALS: return 0xBB;
-        case SDLK_COMMA: return 0xBC;
-        case SDLK_MINUS: return 0xBD;
-        case SDLK_PERIOD: return 0xBE;
-        case SDLK_SLASH: return 0xBF;
-        case SDLK_BACKQUOTE: return 0xC0;
-        case SDLK_LEFTBRACKET: return 0xDB;
-        case SDLK_BACKSLASH: return 0xDC;
-        case SDLK_RIGHTBRACKET: return 0xDD;
-        case SDLK_QUOTE: return 0xDE;
-        default: return 0;
+        case SDLK_BACKSPACE:
+            return 0x08;
+        case SDLK_TAB:
+            return 0x09;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 0x0D;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return 0x12;
+        case SDLK_PAUSE:
+            return 0x13;
+        case SDLK_CAPSLOCK:
+            return 0x14;
+        case SDLK_ESCAPE:
+            return 0x1B;
+        case SDLK_SPACE:
+            return 0x20;
+        case SDLK_PAGEUP:
+            return 0x21;
+        case SDLK_PAGEDOWN:
+            return 0x22;
+        case SDLK_END:
+            return 0x23;
+        case SDLK_HOME:
+            return 0x24;
+        case SDLK_LEFT:
+            return 0x25;
+        case SDLK_UP:
+            return 0x26;
+        case SDLK_RIGHT:
+            return 0x27;
+        case SDLK_DOWN:
+            return 0x28;
+        case SDLK_PRINTSCREEN:
+            return 0x2C;
+        case SDLK_INSERT:
+            return 0x2D;
+        case SDLK_DELETE:
+            return 0x2E;
+        case SDLK_KP_0:
+            return 0x60;
+        case SDLK_KP_MULTIPLY:
+            return 0x6A;
+        case SDLK_KP_PLUS:
+            return 0x6B;
+        case SDLK_KP_MINUS:
+            return 0x6D;
+        case SDLK_KP_PERIOD:
+            return 0x6E;
+        case SDLK_KP_DIVIDE:
+            return 0x6F;
+        case SDLK_NUMLOCKCLEAR:
+            return 0x90;
+        case SDLK_SCROLLLOCK:
+            return 0x91;
+        case SDLK_SEMICOLON:
+            return 0xBA;
+        case SDLK_EQUALS:
+            return 0xBB;
+        case SDLK_COMMA:
+            return 0xBC;
+        case SDLK_MINUS:
+            return 0xBD;
+        case SDLK_PERIOD:
+            return 0xBE;
+        case SDLK_SLASH:
+            return 0xBF;
+        case SDLK_BACKQUOTE:
+            return 0xC0;
+        case SDLK_LEFTBRACKET:
+            return 0xDB;
+        case SDLK_BACKSLASH:
+            return 0xDC;
+        case SDLK_RIGHTBRACKET:
+            return 0xDD;
+        case SDLK_QUOTE:
+            return 0xDE;
+        default:
+            return 0;
     }
 }
 
@@ -113,7 +159,9 @@ bool Translate(const SDL_Event& in, Event& out) {
             return true;
         case SDL_WINDOWEVENT:
             switch (in.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: out.type = EventType::Close; return true;
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.type = EventType::Close;
+                    return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     out.type = EventType::Activate;
                     out.active = 1;
@@ -123,7 +171,8 @@ bool Translate(const SDL_Event& in, Event& out) {
                     out.active = 0;
                     s.altDown = false;
                     return true;
-                default: return false;
+                default:
+                    return false;
             }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -198,10 +247,18 @@ bool EnsureVideo() {
 
 }  // namespace
 
-uint64_t CounterFrequency() { return 1'000'000'000ULL; }
-uint64_t CounterNow() { return MonotonicNs(); }
-uint32_t MillisNow() { return static_cast<uint32_t>(MonotonicNs() / 1'000'000ULL); }
-int64_t CalendarSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+uint64_t CounterFrequency() {
+    return 1'000'000'000ULL;
+}
+uint64_t CounterNow() {
+    return MonotonicNs();
+}
+uint32_t MillisNow() {
+    return static_cast<uint32_t>(MonotonicNs() / 1'000'000ULL);
+}
+int64_t CalendarSeconds() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 void SleepMs(int ms) {
     if (ms <= 0) return;
@@ -210,17 +267,13 @@ void SleepMs(int ms) {
 }
 
 void IdleFor(uint64_t ns) {
-    // Wake a millisecond early and let the caller spin the rest: sleeps overshoot a little.
-    constexpr uint64_t kWakeEarlyNs = 1'000'000;
+    // Input is read once a frame anyway, so the rest need not wake for it. Wake a little early
+    // and let the caller spin the rest: sleeps overshoot by tens of microseconds.
+    constexpr uint64_t kWakeEarlyNs = 300'000;
     if (!S().posted.empty() || ns <= kWakeEarlyNs) return;
     ns = std::min<uint64_t>(ns - kWakeEarlyNs, 1'000'000'000ULL);
-    if (S().videoUp) {
-        // Wakes for input too; SDL counts in whole milliseconds.
-        int ms = static_cast<int>(ns / 1'000'000ULL);
-        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
-        return;
-    }
-    timespec ts{static_cast<time_t>(ns / 1'000'000'000ULL), static_cast<long>(ns % 1'000'000'000ULL)};
+    timespec ts{static_cast<time_t>(ns / 1'000'000'000ULL),
+                static_cast<long>(ns % 1'000'000'000ULL)};
     ::nanosleep(&ts, nullptr);
 }
 
@@ -336,7 +389,9 @@ void CloseWindow() {
     s.window = nullptr;
 }
 
-bool WindowOpen() { return S().window != nullptr; }
+bool WindowOpen() {
+    return S().window != nullptr;
+}
 
 void RaiseWindow() {
     if (S().window) {
@@ -349,23 +404,63 @@ void MinimizeWindow() {
     if (S().window) SDL_MinimizeWindow(S().window);
 }
 
+namespace {
+// 16-bit pixels to 32-bit XRGB, one table per pixel format.
+const uint32_t* ExpandTable(bool rgb555) {
+    static std::vector<uint32_t> tables[2];
+    std::vector<uint32_t>& t = tables[rgb555 ? 1 : 0];
+    if (t.empty()) {
+        t.resize(65536);
+        for (uint32_t p = 0; p < 65536; ++p) {
+            uint32_t r = rgb555 ? (p >> 10) & 31 : (p >> 11) & 31;
+            uint32_t g = rgb555 ? ((p >> 5) & 31) << 1 | ((p >> 9) & 1) : (p >> 5) & 63;
+            uint32_t b = p & 31;
+            t[p] = (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+        }
+    }
+    return t.data();
+}
+}  // namespace
+
 bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
                   bool waitVBlank) {
     auto& s = S();
     if (!s.renderer || !pixels) return false;
-    Uint32 format = rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+    // A software renderer scales a 16-bit texture through SDL's slowest path; there we expand
+    // to 32 bits ourselves, which costs far less than SDL's per-pixel conversion.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    bool expand = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Uint32 format = expand ? SDL_PIXELFORMAT_XRGB8888
+                           : (rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565);
     if (!s.texture || s.textureFormat != format) {
         if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        s.texture =
+            SDL_CreateTexture(s.renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         s.textureFormat = format;
         if (!s.texture) return false;
+    }
+    if (expand) {
+        void* out = nullptr;
+        int outPitch = 0;
+        if (SDL_LockTexture(s.texture, nullptr, &out, &outPitch) != 0) return false;
+        const uint32_t* table = ExpandTable(rgb555);
+        for (int y = 0; y < height; ++y) {
+            const auto* src = reinterpret_cast<const uint16_t*>(
+                reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) +
+                                                    static_cast<ptrdiff_t>(y) * outPitch);
+            for (int x = 0; x < width; ++x) dst[x] = table[src[x]];
+        }
+        SDL_UnlockTexture(s.texture);
+    } else {
+        SDL_UpdateTexture(s.texture, nullptr, pixels, pitch);
     }
     bool vsync = waitVBlank && s.vsyncCapable;
     if (vsync != s.vsyncOn) {
         SDL_RenderSetVSync(s.renderer, vsync ? 1 : 0);
         s.vsyncOn = vsync;
     }
-    SDL_UpdateTexture(s.texture, nullptr, pixels, pitch);
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
@@ -416,7 +511,8 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
         count = 2;
     }
     SDL_MessageBoxData data{};
-    data.flags = kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    data.flags =
+        kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
     data.window = S().window;
     data.title = caption.c_str();
     data.message = text.c_str();
@@ -428,7 +524,9 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     return chosen;
 }
 
-std::string ExecutablePath() { return ExecutablePathFromProc(); }
+std::string ExecutablePath() {
+    return ExecutablePathFromProc();
+}
 
 uint64_t FreeMemoryBytes() {
     long pages = ::sysconf(_SC_AVPHYS_PAGES);

@@ -20,7 +20,9 @@ namespace {
 std::atomic<bool> raiseRequested{false};
 int lockFd = -1;
 
-void OnRaiseSignal(int) { raiseRequested.store(true); }
+void OnRaiseSignal(int) {
+    raiseRequested.store(true);
+}
 
 std::string LockFolder() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
@@ -42,7 +44,9 @@ std::string LockPath(const char* name) {
 }  // namespace
 
 namespace sdl {
-bool TakeRaiseRequest() { return raiseRequested.exchange(false); }
+bool TakeRaiseRequest() {
+    return raiseRequested.exchange(false);
+}
 }  // namespace sdl
 
 InstanceResult AcquireInstance(const char* name) {

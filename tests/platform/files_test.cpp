@@ -37,7 +37,7 @@ TEST(SjisToUtf8, CodePage932Rules) {
         {"abc", "abc"},
         {"\x82\xA0", "あ"},
         {"\x81\x60", "～"},        // the wave dash row as Windows maps it
-        {"\x87\x40", "①"},        // NEC row 13
+        {"\x87\x40", "①"},         // NEC row 13
         {"\x82", "\xEF\xBF\xBD"},  // a lead byte cut off
         {"", ""},
     };

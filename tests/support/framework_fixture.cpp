@@ -24,7 +24,8 @@ void ResetFramework(uint64_t counterFrequency) {
 
 std::vector<std::string> BoxTextsUtf8() {
     std::vector<std::string> texts;
-    for (const auto& box : plat::headless::MessageBoxes()) texts.push_back(plat::SjisToUtf8(box.textSjis));
+    for (const auto& box : plat::headless::MessageBoxes())
+        texts.push_back(plat::SjisToUtf8(box.textSjis));
     return texts;
 }
 

@@ -18,7 +18,7 @@ std::vector<std::string> BoxTextsUtf8();
 
 // A temporary folder, removed with its content when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -26,12 +26,12 @@ public:
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 class FrameworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetFramework(); }
 };
 

@@ -132,10 +132,14 @@ TEST_F(WaitSlots, OutOfRangeSlotsShowTheErrorBoxAndChangeNothing) {
         const char* text;
     };
     const Case cases[] = {
-        {[](int s) { return kzSystem::SetWait(s, 100); }, 11, "kzSystem::SetWait : ウェイトNoが範囲外です"},
-        {[](int s) { return kzSystem::SetWait(s, 100); }, 0, "kzSystem::SetWait : ウェイトNoが範囲外です"},
-        {[](int s) { return kzSystem::InitWait(s); }, 11, "kzSystem::InitWait : ウェイトNoが範囲外です"},
-        {[](int s) { return kzSystem::InitWait(s); }, -1, "kzSystem::InitWait : ウェイトNoが範囲外です"},
+        {[](int s) { return kzSystem::SetWait(s, 100); }, 11,
+         "kzSystem::SetWait : ウェイトNoが範囲外です"},
+        {[](int s) { return kzSystem::SetWait(s, 100); }, 0,
+         "kzSystem::SetWait : ウェイトNoが範囲外です"},
+        {[](int s) { return kzSystem::InitWait(s); }, 11,
+         "kzSystem::InitWait : ウェイトNoが範囲外です"},
+        {[](int s) { return kzSystem::InitWait(s); }, -1,
+         "kzSystem::InitWait : ウェイトNoが範囲外です"},
     };
     for (const Case& c : cases) {
         plat::headless::ClearMessageBoxes();

@@ -47,7 +47,7 @@ void KeyCommand(int key) {
 }
 
 class MainLoop : public testing_support::FrameworkTest {
-protected:
+  protected:
     void SetUp() override {
         testing_support::ResetFramework(3'579'545);
         seen.clear();
@@ -146,8 +146,11 @@ TEST_F(MainLoop, SlowOrDistantSecondPressIsNoDoubleClick) {
         int dy;
         bool doubleClick;
     };
-    const Case cases[] = {{500, 0, 0, true},  {501, 0, 0, false}, {100, 2, -2, true},
-                          {100, 3, 0, false}, {100, 0, 3, false}};
+    const Case cases[] = {{500, 0, 0, true},
+                          {501, 0, 0, false},
+                          {100, 2, -2, true},
+                          {100, 3, 0, false},
+                          {100, 0, 3, false}};
     for (const Case& c : cases) {
         kzSystem::InitGlobals();
         Event first;
@@ -236,7 +239,9 @@ void LoadAndRunOneFrame() {
     currentScene = 1;
     previousScene = 0;
 }
-void QuitOnFirstFrame() { kzSystem::Shutdown(); }
+void QuitOnFirstFrame() {
+    kzSystem::Shutdown();
+}
 
 kzSystem::GameHooks ProgramHooks() {
     kzSystem::GameHooks hooks;

@@ -125,8 +125,12 @@ TEST(SjisTexts, EveryFrameworkTextRoundTrips) {
         {t::kInternalObject2, "内部用２"},
         {t::kInternalObject3, "内部用３"},
         {t::kInternalObject4, "内部用４"},
-        {t::kWeekdaySun, "日"}, {t::kWeekdayMon, "月"}, {t::kWeekdayTue, "火"},
-        {t::kWeekdayWed, "水"}, {t::kWeekdayThu, "木"}, {t::kWeekdayFri, "金"},
+        {t::kWeekdaySun, "日"},
+        {t::kWeekdayMon, "月"},
+        {t::kWeekdayTue, "火"},
+        {t::kWeekdayWed, "水"},
+        {t::kWeekdayThu, "木"},
+        {t::kWeekdayFri, "金"},
         {t::kWeekdaySat, "土"},
     };
     for (const Case& c : cases) EXPECT_EQ(plat::SjisToUtf8(c.sjis), c.utf8);
