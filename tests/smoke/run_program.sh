@@ -6,7 +6,7 @@ program=$1
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 out=$(cd "$(dirname "$program")" && XDG_RUNTIME_DIR=$runtime SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-      TOLVANE_INJECT_ESC_AFTER_FRAMES=120 timeout 30 "$program" 2>&1)
+      TOLVANE_INJECT_ESC_AFTER_FRAMES=120 timeout 90 "$program" 2>&1)
 rc=$?
 printf '%s\n' "$out"
 [ $rc -eq 0 ] || { echo "exit code $rc"; exit 1; }

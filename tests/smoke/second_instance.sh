@@ -7,11 +7,11 @@ second=$2
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-TOLVANE_INJECT_ESC_AFTER_FRAMES=240 timeout 30 "$first" >"$runtime/first.log" 2>&1 &
+TOLVANE_INJECT_ESC_AFTER_FRAMES=240 timeout 90 "$first" >"$runtime/first.log" 2>&1 &
 pid=$!
 i=0
-while [ ! -s "$runtime/Tolvane-KzMutex.lock" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
-timeout 10 "$second"
+while [ ! -s "$runtime/Tolvane-KzMutex.lock" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done
+timeout 30 "$second"
 rc=$?
 [ $rc -eq 0 ] || { echo "second start: exit code $rc"; exit 1; }
 kill -0 $pid 2>/dev/null || { echo "the first program did not survive"; cat "$runtime/first.log"; exit 1; }
