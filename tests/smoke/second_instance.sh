@@ -7,7 +7,7 @@ second=$2
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-TOLVANE_INJECT_ESC_AFTER_FRAMES=240 timeout 90 "$first" >"$runtime/first.log" 2>&1 &
+TOLVANE_INJECT_ESC_AFTER_FRAMES=600 timeout 90 "$first" >"$runtime/first.log" 2>&1 &
 pid=$!
 i=0
 while [ ! -s "$runtime/Tolvane-KzMutex.lock" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done
@@ -19,4 +19,4 @@ wait $pid
 rc=$?
 cat "$runtime/first.log"
 [ $rc -eq 0 ] || { echo "first program: exit code $rc"; exit 1; }
-grep -q "Esc injected after 240 frames" "$runtime/first.log" || { echo "first program cut short"; exit 1; }
+grep -q "Esc injected after 600 frames" "$runtime/first.log" || { echo "first program cut short"; exit 1; }
