@@ -115,3 +115,4 @@ uint64_t FreeDiskBytes(const char* path);
 uint64_t FreeMemoryBytes();
 
 }  // namespace plat
+#include "platform/platform_font.h"
