@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ constexpr float kMaxY = LayoutProfile::playerMaxY;
 // 1/64 s keeps every step exact: 160 px/s is 2.5 px a frame, 200 px/s 3.125.
 constexpr float kExactFrame = 1.0f / 64.0f;
 
+struct MoveCase;
+void PrintTo(const MoveCase& c, std::ostream* os);
 struct MoveCase {
     std::string name;
     std::vector<int> keys;
@@ -260,6 +263,10 @@ TEST_F(PlayerTest, TheShipIsDrawnFromItsBankColumn) {
         EXPECT_EQ(PixelAt(LayoutProfile::playerStartX + 60, LayoutProfile::playerStartY), 0);
         EXPECT_EQ(PixelAt(LayoutProfile::playerStartX - 1, LayoutProfile::playerStartY), 0);
     }
+}
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ class PlayerTest : public testing_support::FrameworkTest {
     static uint16_t PixelAt(int x, int y);
 };
 
+// Loads a short silent SOUND/SHOT.WAV, written for the test, into the shot's sound handle.
+class SoundedPlayerTest : public PlayerTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // True when the shot sound was started since the last call.
+    static bool ShotSoundStarted();
+    testing_support::TempDir dir_;
+};
+
 // A picture of the given size in one colour, made for the test.
 ImageHandle MakePicture(int width, int height, uint16_t value);
 
