@@ -13,6 +13,7 @@
 #include "game/world/background.h"
 #include "game/world/game_state.h"
 #include "layout/layout_profile.h"
+#include "platform/headless/headless_audio.h"
 #include "player/weapons.h"
 #include "tests/player/player_fixture.h"
 
@@ -205,6 +206,67 @@ TEST_F(PlayerTest, GameOverBlocksTheKeysButNotTheMouseButtons) {
     leftButton = 1;
     Move({});
     EXPECT_EQ(mainShotCounter, 1);
+}
+
+// Joystick 0 at rest in the middle; a position at most half the centre reads -1, at least one
+// and a half times it +1.
+class JoystickTest : public PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        plat::headless::ResetJoysticks();
+        plat::headless::PlugJoystick(0, kCentre, kCentre);
+        kzInput::InitJoystick();
+        frameSeconds = kExactFrame;
+    }
+    void TearDown() override {
+        plat::headless::ResetJoysticks();
+        kzInput::InitJoystick();
+        PlayerTest::TearDown();
+    }
+    static constexpr uint32_t kCentre = 32768;
+};
+
+TEST_F(JoystickTest, SteersFromItsFirstFrame) {
+    plat::headless::MoveJoystick(0, kCentre / 2, kCentre * 3 / 2);
+    Move({});
+    EXPECT_EQ(playerX, kStartX - 2.5f);
+    EXPECT_EQ(playerY, kStartY + 2.5f);
+    EXPECT_EQ(bankStep, 1);
+    plat::headless::MoveJoystick(0, kCentre * 3 / 2, kCentre / 2);
+    Move({});
+    EXPECT_EQ(playerX, kStartX);
+    EXPECT_EQ(playerY, kStartY);
+    EXPECT_EQ(bankStep, -1);
+    // Inside the dead band nothing moves.
+    plat::headless::MoveJoystick(0, kCentre / 2 + 1, kCentre * 3 / 2 - 1);
+    Move({});
+    EXPECT_EQ(playerX, kStartX);
+    EXPECT_EQ(playerY, kStartY);
+}
+
+TEST_F(JoystickTest, TheKeyboardOverridesItOnAnAxis) {
+    plat::headless::MoveJoystick(0, 0, kCentre);
+    Move({vk::kRight});
+    Move({vk::kRight});
+    EXPECT_EQ(playerX, kStartX - 2.5f + 2.5f);
+    EXPECT_EQ(bankStep, -1);
+}
+
+TEST_F(JoystickTest, StillSteersAndFiresDuringTheGameOverBanner) {
+    gameOver = 1;
+    plat::headless::MoveJoystick(0, 0, kCentre);
+    plat::headless::SetJoystickButtons(0, 1);
+    for (int f = 0; f < 4; ++f) Move({vk::kRight, vk::kZ});
+    EXPECT_EQ(playerX, kStartX - 10);
+    EXPECT_EQ(mainShotCounter, 4);
+}
+
+TEST_F(JoystickTest, AbsentJoystickGivesNothing) {
+    plat::headless::UnplugJoystick(0);
+    for (int f = 0; f < 4; ++f) Move({});
+    EXPECT_EQ(playerX, kStartX);
+    EXPECT_EQ(mainShotCounter, 0);
 }
 
 TEST_F(PlayerTest, LeftAndRightGiveTheParallaxLayersTheirDrift) {
