@@ -29,8 +29,8 @@ class Reader {
     size_t size_;
 };
 
-// One channel of a bit-field pixel, widened to 8 bits by repeating its top bits, so that
-// truncating it back to the same width gives the stored value.
+// One channel of a bit-field pixel, placed in the top bits of a byte: truncating it back to
+// its own width gives the stored value, as the other 8-bit sources are truncated.
 struct Field {
     uint32_t mask = 0;
     int shift = 0;
@@ -47,16 +47,7 @@ struct Field {
         if (bits == 0) return 0;
         uint32_t v = (pixel & mask) >> shift;
         if (bits < 32) v &= (1u << bits) - 1;  // a mask with gaps keeps its lowest run
-        if (bits > 8) return (v >> (bits - 8)) & 0xFF;
-        if (bits == 8) return v & 0xFF;
-        uint32_t out = 0;
-        int filled = 0;
-        while (filled < 8) {
-            const int take = bits;
-            out = (out << take) | v;
-            filled += take;
-        }
-        return (out >> (filled - 8)) & 0xFF;
+        return bits >= 8 ? (v >> (bits - 8)) & 0xFF : (v << (8 - bits)) & 0xFF;
     }
 };
 
@@ -141,6 +132,11 @@ bool ReadHeader(const Reader& in, Header& h) {
         if (h.paletteCount > 256) return false;
         if (h.paletteCount == 0) h.paletteCount = 1u << h.bpp;
         h.paletteAt = after;
+        // Some writers keep only the colours they use, the pixels following at once.
+        if (h.pixelsAt > h.paletteAt) {
+            const size_t room = (h.pixelsAt - h.paletteAt) / h.paletteEntrySize;
+            if (room < h.paletteCount) h.paletteCount = static_cast<uint32_t>(room);
+        }
         if (!in.Has(h.paletteAt, static_cast<size_t>(h.paletteCount) * h.paletteEntrySize))
             return false;
     }
@@ -198,16 +194,20 @@ bool DecodeRaw(const Reader& in, const Header& h, const std::vector<uint32_t>& p
     return true;
 }
 
-// Run-length pictures: pixels that no run reaches stay black. A run past the row's end, a
+// Run-length pictures: pixels that no run reaches stay black. A run past the padded row, a
 // delta out of the picture or data ending before the end-of-picture mark refuse the file.
 bool DecodeRle(const Reader& in, const Header& h, const std::vector<uint32_t>& palette,
                Canvas& canvas) {
     const bool four = h.compression == kRle4;
     size_t at = h.pixelsAt;
     int64_t x = 0, row = 0;
+    // Some writers run on to the end of the padded row; those pixels are dropped. A run past
+    // the padding is damage.
+    const int64_t paddedWidth = ((h.width * h.bpp + 31) / 32) * 32 / h.bpp;
     auto put = [&](uint32_t index) -> bool {
-        if (x >= h.width || row >= h.height) return false;
-        canvas.Row(row)[x++] = palette[index];
+        if (x >= paddedWidth || row >= h.height) return false;
+        if (x < h.width) canvas.Row(row)[x] = palette[index];
+        ++x;
         return true;
     };
     for (;;) {
