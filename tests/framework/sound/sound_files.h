@@ -27,7 +27,7 @@ inline Bytes Cat(Bytes a, const Bytes& b) {
     return a;
 }
 inline void PutId(Bytes& b, const char* id) {
-    b.insert(b.end(), id, id + 4);
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(id[i]));
 }
 
 // A RIFF chunk; its size field says declared when given, the body's length otherwise. Odd
