@@ -28,7 +28,7 @@ void LoadGameAssets() {
     kzDraw::SetClip(LayoutProfile::fieldLeft, LayoutProfile::fieldTop, LayoutProfile::fieldRight,
                     LayoutProfile::screenHeight);
 #define TOLVANE_LOAD_PICTURE(handle, name) img::handle = LoadPicture(name);
-#define TOLVANE_LOAD_SOUND(handle, path) snd::handle = -1;
+#define TOLVANE_LOAD_SOUND(handle, path) snd::handle = kzSound::LoadObject(path, 1);
     TOLVANE_GAME_ASSETS(TOLVANE_LOAD_PICTURE, TOLVANE_LOAD_SOUND)
 #undef TOLVANE_LOAD_PICTURE
 #undef TOLVANE_LOAD_SOUND
