@@ -9,9 +9,6 @@
 #include "layout/layout_profile.h"
 #include "player/weapons.h"
 
-// Until the select screens hold it, the ship's sheet handle lives with the ship.
-int shipImage = 0;
-
 KeyState keyStateLeft, keyStateRight, keyStateUp, keyStateDown;
 KeyState keyStateZ, keyStateX, keyStateShift, keyStateCtrl;
 
