@@ -39,7 +39,7 @@ struct MoveCase {
     int frames;  // frames the keys are held, from up
     int type;    // ship type
     float startX, startY;
-    float x, y;                   // where the ship stands after the last frame
+    float x, y;  // where the ship stands after the last frame
     int bank;
     float seconds = kExactFrame;  // frame time
 };
