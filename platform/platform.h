@@ -115,3 +115,6 @@ uint64_t FreeDiskBytes(const char* path);
 uint64_t FreeMemoryBytes();
 
 }  // namespace plat
+
+#include "platform/platform_audio.h"
+#include "platform/platform_joystick.h"
