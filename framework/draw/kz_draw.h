@@ -1,8 +1,10 @@
-// kzDraw: the screen, its back surface and the presentation.
+// kzDraw: the screen, the image objects, the blits, the presentation and the wipes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A 16-bit picture in memory the framework owns. pitch is in bytes.
@@ -11,21 +13,59 @@ struct Surface16 {
     int width = 0;
     int height = 0;
     int pitch = 0;
+    // The source colour key of keyed blits: pixels equal to it are not drawn.
+    uint16_t colorKey = 0;
+    // Our surfaces are never lost; a test hook sets this to exercise kzDraw::Restore.
+    bool lost = false;
     uint16_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * (pitch / 2); }
     const uint16_t* Row(int y) const {
         return pixels.data() + static_cast<size_t>(y) * (pitch / 2);
     }
 };
 
+// Index of a slot of objectTable: 0 to 3 internal, 4 to 1023 handed out by the loaders.
+using ImageHandle = int;
+
+struct DrawObject {
+    std::unique_ptr<Surface16> surface;  // null: none
+    char name[32] = {};                  // empty: a free slot; "*": made by CreateObject
+    int fromPack = 0;
+    int restoreMemType = 2;
+    int colorKey = 0;  // COLORREF; -1: the colour of the top-left pixel
+    uint16_t width = 0;
+    uint16_t height = 0;
+};
+
+constexpr int kObjectCount = 1024;
+constexpr int kFirstFreeObject = 4;
+extern std::array<DrawObject, kObjectCount> objectTable;
+
+// Load key for objects loaded or created from now on.
+extern int loadKey;
+extern int topLeftKeyMode;
+
+// A COLORREF: 0x00BBGGRR.
+constexpr uint32_t Rgb(int r, int g, int b) {
+    return static_cast<uint32_t>(r & 0xFF) | (static_cast<uint32_t>(g & 0xFF) << 8) |
+           (static_cast<uint32_t>(b & 0xFF) << 16);
+}
+
 // ---- Screen ----
 extern int screenWidth, screenHeight;
 extern int clipLeft, clipTop, clipRight, clipBottom;  // right and bottom exclusive
 extern int windowRectLeft, windowRectTop, windowRectRight, windowRectBottom;
+extern int displayDepth, fallbackDepth1, fallbackDepth2;
+extern int hardware3D;
+extern int canStretch;
 
 // ---- Wipes and overlay ----
 extern int wipeType, wipeLength, wipeStep, wipeDirection;
+extern ImageHandle wipeTileImage;
 extern int waitVBlank;
 extern int overlayOn, overlayKey;
+extern ImageHandle overlayPage, overlayTiles;
+extern int overlayPageHeight;
+extern float overlayScroll, overlayTileX, overlayTileY;
 
 // ---- Clip-rectangle animation ----
 extern int clipAnimState;
@@ -33,15 +73,89 @@ extern int savedClipLeft, savedClipTop, savedClipRight, savedClipBottom;
 
 namespace kzDraw {
 
+// ---- Screen set-up and release ----
 int Screen(int width, int height, int memType);
 void SetClip(int left, int top, int right, int bottom);
+void SetDisplayDepths(int depth, int fallback1, int fallback2);
+int ScreenDepth();
+void Restore();
 void Release();
-void Present();
-void SetVSync(int on);
-void Clear();
 // The back surface every drawing operation targets; null before Screen and after Release.
 Surface16* BackSurface();
 // True when 5-5-5 rather than 5-6-5 pixels are in use.
 bool Rgb555();
+// Test hook: the next Screen sets up 5-5-5 pixels instead of 5-6-5.
+void SetRgb555ForTests(bool on);
+// Test hook: marks a surface lost, as a display switch once did; Restore brings it back.
+void MarkLostForTests(ImageHandle image);
+bool IsLostForTests(ImageHandle image);
+
+// ---- Image objects ----
+ImageHandle LoadObject(const char* name, int memType);
+ImageHandle CreateObject(int width, int height, int memType);
+int SwapObject(const char* name, ImageHandle image, int memType);
+void ReleaseObject(ImageHandle image);
+void SetColorKey(uint32_t key);
+void SetTopLeftKey();
+void SetObjectKey(ImageHandle image, uint32_t key);
+void SetObjectKeyTopLeft(ImageHandle image);
+void CopyObjectKey(ImageHandle destination, ImageHandle source);
+// The raw pixel value a COLORREF has on our surfaces (channels truncated); -1: the surface's
+// top-left pixel.
+int MatchColor(const Surface16& surface, uint32_t color);
+void SetSurfaceKey(Surface16& surface, uint32_t color);
+// The object's surface, or null for a handle out of range or a slot without one.
+Surface16* ObjectSurface(ImageHandle image);
+
+// ---- Blits ----
+void Put(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+void PutOpaque(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+               int srcBottom);
+void PutTo(ImageHandle destImage, int x, int y, ImageHandle image, int srcLeft, int srcTop,
+           int srcRight, int srcBottom);
+void PutOpaqueTo(ImageHandle destImage, int x, int y, ImageHandle image, int srcLeft, int srcTop,
+                 int srcRight, int srcBottom);
+void PutStretch(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                int srcBottom, int width, int height);
+void PutStretchOpaque(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                      int srcBottom, int width, int height);
+void Capture(ImageHandle image, int left, int top, int right, int bottom);
+
+// ---- Fills ----
+void Clear();
+void ClearObject(ImageHandle image);
+void ClearWhite();
+void FillBlack(int left, int top, int right, int bottom);
+void FillWhite(int left, int top, int right, int bottom);
+void FillColor(int left, int top, int right, int bottom, int pixel);
+void FrameBlack(int left, int top, int right, int bottom);
+int TintRect(int left, int top, int right, int bottom, int pixel);
+
+// ---- Lines and shapes (colours are COLORREFs) ----
+struct Point {
+    int x, y;
+};
+void Line(int x1, int y1, int x2, int y2, uint32_t color, int penWidth);
+void Box(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t penColor,
+         int penWidth);
+void Polygon(const Point* points, int count, uint32_t color, uint32_t backColor, int penWidth,
+             int style);
+void Bezier(const Point* points, int count, uint32_t color, int penWidth);
+void Pixel(int x, int y, uint32_t color);
+void ReadPixel(int x, int y, int* r, int* g, int* b);
+void Invert(int left, int top, int right, int bottom);
+
+// ---- Presentation, wipes, overlay, screenshot ----
+void Present();
+void SetVSync(int on);
+void StartWipe();
+void StartReverseWipe();
+void SetWipeTiles(const char* name);
+void SetOverlay(const char* pageName, const char* tileName, int pageHeight);
+void ToggleOverlay();
+int SaveScreenshot(const char* name, int width, int height);
+// Writes width x height pixels of a 16-bit picture of the current format as a 24-bit BMP.
+// False when the file cannot be written.
+bool WriteBmp24(const char* path, const uint16_t* pixels, int pitch, int width, int height);
 
 }  // namespace kzDraw

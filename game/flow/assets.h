@@ -1,9 +1,8 @@
 // The handles of the game's pictures: img::MYMY is the MYMY picture.
 #pragma once
 
+#include "framework/draw/kz_draw.h"
 #include "game/flow/asset_list.h"
-
-using ImageHandle = int;
 
 namespace img {
 #define TOLVANE_IMAGE_HANDLE(handle, name) inline ImageHandle handle = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "framework/draw/kz_draw.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 #include "game/flow/assets.h"
@@ -113,7 +114,11 @@ const Layer* const kLayers[] = {&kLayer1, &kLayer2, &kLayer3, &kLayer6,
 
 void DrawPicture(Blit blit, int x, int y, ImageHandle image, int left, int top, int right,
                  int bottom) {
-    (void)blit, (void)x, (void)y, (void)image, (void)left, (void)top, (void)right, (void)bottom;
+    if (blit == Blit::Keyed) {
+        kzDraw::Put(x, y, image, left, top, right, bottom);
+    } else {
+        kzDraw::PutOpaque(x, y, image, left, top, right, bottom);
+    }
 }
 
 // A tile wholly outside the screen would be clipped away whole: skip its blit.

@@ -1,5 +1,6 @@
 #include "game/world/boss_parade.h"
 
+#include "framework/draw/kz_draw.h"
 #include "framework/system/kz_system.h"
 #include "game/flow/assets.h"
 #include "layout/layout_profile.h"
@@ -51,7 +52,9 @@ void Schedule(int) {
 void Draw(int) {
     for (int j = 0; j < 8; ++j) {
         if (!entries[j].active) continue;
-        // Drawn once the blits are in.
+        const ParadePicture& picture = kPictures[j];
+        kzDraw::Put(static_cast<int>(entries[j].x), static_cast<int>(entries[j].y), *picture.image,
+                    0, 0, picture.width, picture.height);
     }
 }
 

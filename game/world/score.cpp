@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "framework/draw/kz_draw.h"
 #include "game/flow/assets.h"
 #include "game/world/game_state.h"
 #include "game/world/score_panel.h"
@@ -172,6 +173,7 @@ void DrawScorePanel() {
     std::array<PanelBlit, kPanelBlitsMax> blits;
     int count = ScorePanelBlits(blits);
     for (int i = 0; i < count; ++i) {
-        (void)blits[i];  // drawn once the blits are in
+        const PanelBlit& b = blits[i];
+        kzDraw::Put(b.x, b.y, b.image, b.srcLeft, b.srcTop, b.srcRight, b.srcBottom);
     }
 }

@@ -1,0 +1,28 @@
+// Helpers the drawing files share; not part of the framework's interface.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/draw/bmp.h"
+#include "framework/draw/kz_draw.h"
+
+namespace kzDraw::internal {
+
+// A zeroed surface of that size, pitch = width * 2.
+std::unique_ptr<Surface16> MakeSurface(int width, int height);
+// A COLORREF in the current pixel format, each channel truncated to its width.
+uint16_t FromColorRef(uint32_t color);
+uint16_t FromRgb(uint32_t r, uint32_t g, uint32_t b);
+// A decoded picture in the current pixel format.
+std::unique_ptr<Surface16> SurfaceFromBmp(const BmpImage& image);
+// True when the rectangle is not empty and lies wholly inside the surface.
+bool InsideSurface(const Surface16& s, int left, int top, int right, int bottom);
+// Surfaces flagged lost by the test hook; a blit that meets one restores instead of drawing.
+bool IsLost(const Surface16* s);
+// Stretches a source rectangle onto (x, y, x + width, y + height) of dst, nearest pixel,
+// keeping to dst's bounds; keyed on the source's key unless opaque.
+void StretchOnto(Surface16& dst, int x, int y, int width, int height, const Surface16& src,
+                 int srcLeft, int srcTop, int srcRight, int srcBottom, bool opaque);
+
+}  // namespace kzDraw::internal
