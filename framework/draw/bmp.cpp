@@ -194,16 +194,20 @@ bool DecodeRaw(const Reader& in, const Header& h, const std::vector<uint32_t>& p
     return true;
 }
 
-// Run-length pictures: pixels that no run reaches stay black. A run past the row's end, a
+// Run-length pictures: pixels that no run reaches stay black. A run past the padded row, a
 // delta out of the picture or data ending before the end-of-picture mark refuse the file.
 bool DecodeRle(const Reader& in, const Header& h, const std::vector<uint32_t>& palette,
                Canvas& canvas) {
     const bool four = h.compression == kRle4;
     size_t at = h.pixelsAt;
     int64_t x = 0, row = 0;
+    // Some writers run on to the end of the padded row; those pixels are dropped. A run past
+    // the padding is damage.
+    const int64_t paddedWidth = ((h.width * h.bpp + 31) / 32) * 32 / h.bpp;
     auto put = [&](uint32_t index) -> bool {
-        if (x >= h.width || row >= h.height) return false;
-        canvas.Row(row)[x++] = palette[index];
+        if (x >= paddedWidth || row >= h.height) return false;
+        if (x < h.width) canvas.Row(row)[x] = palette[index];
+        ++x;
         return true;
     };
     for (;;) {

@@ -99,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, BmpKindTest,
 
 class BmpTest : public draw_test::ScreenTest {};
 
+size_t Get32At(const std::vector<uint8_t>& b) {
+    return static_cast<size_t>(b[10] | (b[11] << 8) | (b[12] << 16) |
+                               (static_cast<uint32_t>(b[13]) << 24));
+}
+
 // Near-black channels truncate to 0, which is the black key: such pixels become transparent.
 TEST_F(BmpTest, NearBlackBecomesTransparentBlack) {
     StartScreen(false);
@@ -144,6 +149,28 @@ TEST_F(BmpTest, RleDeltaAndEndOfLineLeaveBlack) {
             EXPECT_EQ(draw_test::At(s, x, y), expect[y][x]) << x << "," << y;
 }
 
+// Some writers run each row on into its padding (a 13-pixel row padded to 16); the extra
+// pixels are dropped, the next row is untouched.
+TEST_F(BmpTest, RleRunIntoRowPaddingIsDropped) {
+    StartScreen(false);
+    Picture p;
+    p.width = 13;
+    p.height = 2;
+    p.rgb.assign(26, 0xF8F8F8);
+    std::vector<uint8_t> file = EncodeBmp(p, BmpKind::Rle8);
+    const size_t at = Get32At(file);
+    file.resize(at);
+    // Bottom row: 16 of colour 0 (white); top row: 13 of colour 0 and 3 more into the padding.
+    const uint8_t runs[] = {16, 0, 0, 0, 16, 0, 0, 1};
+    file.insert(file.end(), runs, runs + sizeof runs);
+    WriteFile("PAD.BMP", file);
+    const ImageHandle h = kzDraw::LoadObject("PAD.BMP", 1);
+    ASSERT_EQ(h, 4);
+    const Surface16& s = *kzDraw::ObjectSurface(h);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 13; ++x) EXPECT_EQ(draw_test::At(s, x, y), 0xFFDF) << x << "," << y;
+}
+
 // ---- Damaged files ----
 
 std::vector<uint8_t> Good24() {
@@ -158,11 +185,6 @@ std::vector<uint8_t> GoodRle8() {
 
 void Set32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-size_t Get32At(const std::vector<uint8_t>& b) {
-    return static_cast<size_t>(b[10] | (b[11] << 8) | (b[12] << 16) |
-                               (static_cast<uint32_t>(b[13]) << 24));
 }
 
 struct BadCase {
