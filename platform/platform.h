@@ -117,4 +117,5 @@ uint64_t FreeMemoryBytes();
 }  // namespace plat
 
 #include "platform/platform_audio.h"
+#include "platform/platform_font.h"
 #include "platform/platform_joystick.h"
