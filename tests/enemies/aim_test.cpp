@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "enemies/aim.h"
@@ -30,6 +31,10 @@ const AimCase kAimCases[] = {
     {"straight up", 0, -7, 3 * kPi / 2},
     {"on the aim point: up, not atan2's 0", 0, 0, 3 * kPi / 2},
 };
+
+void PrintTo(const AimCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class AimRule : public ::testing::TestWithParam<AimCase> {};
 
