@@ -1,0 +1,113 @@
+// Our keyed and opaque blits against SDL's own blitter on the same 16-bit pictures.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "framework/draw/kz_draw.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+// A picture with a round opaque body and a keyed (0) surround, like a game sprite.
+std::vector<uint16_t> SpritePixels(int w, int h) {
+    std::vector<uint16_t> pixels(static_cast<size_t>(w) * h);
+    const int cx = w / 2, cy = h / 2, r2 = (w < h ? w : h) * (w < h ? w : h) / 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - cx, dy = y - cy;
+            pixels[static_cast<size_t>(y) * w + x] =
+                dx * dx + dy * dy <= r2
+                    ? static_cast<uint16_t>(0x0841 + ((x * 37 + y * 11) & 0x7BCF))
+                    : 0;
+        }
+    return pixels;
+}
+
+struct Screen {
+    Screen() {
+        plat::headless::Reset();
+        plat::OpenWindow("bench");
+        kzDraw::Screen(640, 480, 2);
+        kzDraw::SetClip(0, 0, 640, 480);
+    }
+    ~Screen() { kzDraw::Release(); }
+};
+
+ImageHandle MakeSprite(int w, int h) {
+    const ImageHandle handle = kzDraw::CreateObject(w, h, 1);
+    kzDraw::ObjectSurface(handle)->pixels = SpritePixels(w, h);
+    return handle;
+}
+
+// Pixels a second (items_per_second): 1G/s is 1000 megapixels a second.
+void Count(benchmark::State& state, int w, int h) {
+    const double pixels = static_cast<double>(w) * h;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pixels));
+}
+
+void BM_OurPutKeyed(benchmark::State& state) {
+    Screen screen;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const ImageHandle sprite = MakeSprite(w, h);
+    for (auto _ : state) {
+        kzDraw::Put(100, 0, sprite, 0, 0, w, h);
+        benchmark::ClobberMemory();
+    }
+    Count(state, w, h);
+}
+
+void BM_OurPutOpaqueFullScreen(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        kzDraw::PutOpaque(0, 0, 1, 0, 0, 640, 480);
+        benchmark::ClobberMemory();
+    }
+    Count(state, 640, 480);
+}
+
+SDL_Surface* Wrap(Surface16& s) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(s.pixels.data(), s.width, s.height, 16, s.pitch,
+                                              SDL_PIXELFORMAT_RGB565);
+}
+
+void BM_SdlBlitKeyed(benchmark::State& state) {
+    Screen screen;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const ImageHandle sprite = MakeSprite(w, h);
+    SDL_Surface* src = Wrap(*kzDraw::ObjectSurface(sprite));
+    SDL_Surface* dst = Wrap(*kzDraw::BackSurface());
+    SDL_SetColorKey(src, SDL_TRUE, 0);
+    SDL_Rect from{0, 0, w, h};
+    for (auto _ : state) {
+        SDL_Rect to{100, 0, w, h};
+        SDL_BlitSurface(src, &from, dst, &to);
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+    Count(state, w, h);
+}
+
+void BM_SdlBlitOpaqueFullScreen(benchmark::State& state) {
+    Screen screen;
+    SDL_Surface* src = Wrap(*kzDraw::ObjectSurface(1));
+    SDL_Surface* dst = Wrap(*kzDraw::BackSurface());
+    for (auto _ : state) {
+        SDL_Rect to{0, 0, 640, 480};
+        SDL_BlitSurface(src, nullptr, dst, &to);
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+    Count(state, 640, 480);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OurPutKeyed)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_SdlBlitKeyed)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_OurPutOpaqueFullScreen);
+BENCHMARK(BM_SdlBlitOpaqueFullScreen);
+
+BENCHMARK_MAIN();
