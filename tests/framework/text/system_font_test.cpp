@@ -77,7 +77,10 @@ class SystemFont : public testing_support::FrameworkTest {
         if (!plat::headless::UseSystemFonts(true)) GTEST_SKIP() << "no system fonts";
         plat::OpenWindow("Tolvane");
         ASSERT_EQ(kzDraw::Screen(640, 480, 0), 1);
-        if (kzText::FontCount() == 0) GTEST_SKIP() << "no faces installed";
+        bool ipaGothic = false;
+        for (int i = 0; i < kzText::FontCount(); ++i)
+            ipaGothic |= std::string(kzText::FontTable()[i].faceName) == "IPAGothic";
+        if (!ipaGothic) GTEST_SKIP() << "IPAGothic is not installed";
         kzDraw::Clear();
     }
     void TearDown() override {
@@ -87,9 +90,6 @@ class SystemFont : public testing_support::FrameworkTest {
     static uint16_t At(int x, int y) { return kzDraw::BackSurface()->Row(y)[x]; }
     static int Width(const char* text) {
         int w = 0;
-        plat::TextBitmap b;
-        kzText::SetFont(1, 12, 0, 0, 0, 0);
-        kzText::ReleaseFont();
         const int font = plat::OpenFont({"IPAGothic", 12, 0, 400, false, false, 128});
         plat::MeasureText(font, text, &w, nullptr);
         plat::CloseFont(font);
@@ -131,19 +131,19 @@ TEST_F(SystemFont, JapaneseLinesInTheirCells) {
 
     // Larger faces and styles, for the eye.
     kzText::SetFont(0, 32, 0, 0, 0, 0);
-    kzText::SetColor(kzText::Rgb(255, 255, 0), kzText::Rgb(0, 0, 0), 1);
+    kzText::SetColor(Rgb(255, 255, 0), Rgb(0, 0, 0), 1);
     kzText::Print(20, 90, kMincho);
     kzText::SetFont(1, 32, 0, 1, 0, 1);
-    kzText::SetColor(kzText::Rgb(0, 255, 255), kzText::Rgb(0, 0, 0), 1);
+    kzText::SetColor(Rgb(0, 255, 255), Rgb(0, 0, 0), 1);
     kzText::Print(20, 130, kSample);
     kzText::SetFont(1, 24, 0, 0, 1, 0);
-    kzText::SetColor(kzText::Rgb(255, 128, 128), kzText::Rgb(64, 0, 0), 0);
+    kzText::SetColor(Rgb(255, 128, 128), Rgb(64, 0, 0), 0);
     kzText::Print(20, 175, kCredit);
     kzText::SetFont(1, 24, 30, 0, 0, 0);
-    kzText::SetColor(kzText::Rgb(255, 255, 255), kzText::Rgb(0, 96, 0), 0);
+    kzText::SetColor(Rgb(255, 255, 255), Rgb(0, 96, 0), 0);
     kzText::Print(40, 400, kSample);
     kzText::SetFont(1, 16, 0, 0, 0, 0);
-    kzText::SetColor(kzText::Rgb(200, 200, 200), kzText::Rgb(0, 0, 0), 1);
+    kzText::SetColor(Rgb(200, 200, 200), Rgb(0, 0, 0), 1);
     kzText::PrintBox(380, 220, 620, 330, kMincho, 2);
     kzText::ReleaseFont();
 
