@@ -2,6 +2,7 @@
 // The sequencer runs inside the audio render, so event times are exact to the frame; the end of
 // a piece reaches the main thread as a window message, as the system sequencer's notice did.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -81,10 +82,11 @@ bool PieceEnded() {
 int Init() {
     midiOpen = 0;
     midiLoop = 1;
+    StopAndClose();
     kzSound::AudioLock lock;
     // Music needs the output stream the sound effects open, and a soundfont.
-    if (!seq.synthReady && plat::AudioIsOpen())
-        seq.synthReady = plat::OpenSynth(plat::AudioSampleRate());
+    seq.synthReady =
+        plat::SynthIsOpen() || (plat::AudioIsOpen() && plat::OpenSynth(plat::AudioSampleRate()));
     return 1;
 }
 
@@ -135,22 +137,26 @@ void RenderMusic(int16_t* out, int frames) {
         return;
     }
     int done = 0;
-    while (done < frames) {
-        int n = frames - done;
+    for (;;) {
+        // Events due by now go out first; the end is noticed on its very frame.
+        uint64_t until = UINT64_MAX;
         if (seq.mode == Mode::Playing) {
             const Song& song = *seq.song;
             while (seq.next < song.events.size() && song.events[seq.next].frame <= seq.frame)
                 Dispatch(song, song.events[seq.next++]);
-            if (seq.next == song.events.size() && seq.frame >= song.endFrame) {
+            if (seq.next < song.events.size()) {
+                until = song.events[seq.next].frame;
+            } else if (seq.frame >= song.endFrame) {
                 seq.mode = Mode::Ended;
                 plat::PostMidiDone();
             } else {
-                uint64_t until =
-                    seq.next < song.events.size() ? song.events[seq.next].frame : song.endFrame;
-                n = static_cast<int>(
-                    std::min<uint64_t>(static_cast<uint64_t>(n), until - seq.frame));
+                until = song.endFrame;
             }
         }
+        if (done >= frames) break;
+        int n = frames - done;
+        if (seq.mode == Mode::Playing)
+            n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), until - seq.frame));
         plat::SynthRender(out + done * 2, n);
         if (seq.mode == Mode::Playing) seq.frame += static_cast<uint64_t>(n);
         done += n;

@@ -6,7 +6,6 @@
 namespace kzMixer {
 namespace {
 
-constexpr uint64_t kOne = uint64_t{1} << 32;
 constexpr float kFraction = 1.0f / 4294967296.0f;
 
 template <int Channels>

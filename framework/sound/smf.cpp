@@ -138,12 +138,12 @@ bool ReadTrack(const uint8_t* data, size_t size, uint32_t& order, std::vector<Ra
 }  // namespace
 
 void Song::SetRate(int rate) {
-    auto frameOf = [rate](uint64_t ns) {
-        return static_cast<uint64_t>(static_cast<unsigned __int128>(ns) *
-                                     static_cast<unsigned>(rate) / 1'000'000'000u);
+    SongTime perSecond = static_cast<SongTime>(divisor) * 1'000'000u;
+    auto frameOf = [&](SongTime t) {
+        return static_cast<uint64_t>(t * static_cast<unsigned>(rate) / perSecond);
     };
-    for (auto& e : events) e.frame = frameOf(e.timeNs);
-    endFrame = frameOf(endNs);
+    for (auto& e : events) e.frame = frameOf(e.time);
+    endFrame = frameOf(endTime);
 }
 
 bool ParseSmf(const uint8_t* data, size_t size, Song& song) {
@@ -157,7 +157,7 @@ bool ParseSmf(const uint8_t* data, size_t size, Song& song) {
     uint16_t division = Be16(data + 12);
     if (format > 1) return false;
 
-    // Time in nanoseconds = accumulated (ticks x scale) x 1000 / divisor.
+    // Time in microseconds = accumulated (ticks x scale) / divisor.
     bool smpte = division & 0x8000;
     uint64_t divisor;
     uint64_t smpteScale = 1'000'000;
@@ -200,13 +200,13 @@ bool ParseSmf(const uint8_t* data, size_t size, Song& song) {
         return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
     });
     // Walk the merged events through the tempo map.
-    unsigned __int128 acc = 0;
+    SongTime acc = 0;
     uint64_t lastTick = 0;
     uint32_t tempo = kDefaultTempo;
-    auto timeNs = [&]() { return static_cast<uint64_t>(acc * 1000u / divisor); };
+    song.divisor = divisor;
     auto advance = [&](uint64_t tick) {
         uint64_t scale = smpte ? smpteScale : tempo;
-        acc += static_cast<unsigned __int128>(tick - lastTick) * scale;
+        acc += static_cast<SongTime>(tick - lastTick) * scale;
         lastTick = tick;
     };
     song.events.reserve(raw.size());
@@ -217,11 +217,11 @@ bool ParseSmf(const uint8_t* data, size_t size, Song& song) {
             continue;
         }
         SongEvent out = e.event;
-        out.timeNs = timeNs();
+        out.time = acc;
         song.events.push_back(out);
     }
     advance(std::max(endTick, lastTick));
-    song.endNs = timeNs();
+    song.endTime = acc;
     return true;
 }
 

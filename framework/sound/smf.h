@@ -8,10 +8,13 @@
 
 namespace kzMidi {
 
+// Times are kept exactly as microseconds x divisor (divisor: Song::divisor) from the start.
+using SongTime = unsigned __int128;
+
 struct SongEvent {
-    uint64_t timeNs = 0;  // from the start of the piece
-    uint64_t frame = 0;   // the same at the output rate (Song::SetRate)
-    uint8_t status = 0;   // 0x80-0xEF channel message, 0xF0 system exclusive
+    SongTime time = 0;
+    uint64_t frame = 0;  // the same at the output rate (Song::SetRate)
+    uint8_t status = 0;  // 0x80-0xEF channel message, 0xF0 system exclusive
     uint8_t data1 = 0;
     uint8_t data2 = 0;
     uint32_t sysexOffset = 0;  // into Song::sysex, without the framing bytes
@@ -21,7 +24,8 @@ struct SongEvent {
 struct Song {
     std::vector<SongEvent> events;
     std::vector<uint8_t> sysex;
-    uint64_t endNs = 0;  // the end of the longest track
+    uint64_t divisor = 1;
+    SongTime endTime = 0;  // the end of the longest track
     uint64_t endFrame = 0;
     // Works out the events' frames at this output rate.
     void SetRate(int rate);

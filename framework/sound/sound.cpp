@@ -499,9 +499,11 @@ bool IsPlaying(SoundHandle handle, int copy) {
 }
 
 void MixSlots(float* sum, int frames) {
+    // Every buffer: a copy the slot does not have holds no samples, and copyCount is the main
+    // thread's to change.
     for (auto& s : soundSlots) {
         if (!s.samples) continue;
-        for (int c = 0; c < s.copyCount; ++c) kzMixer::Mix(s.buffers[c], sum, frames);
+        for (auto& buffer : s.buffers) kzMixer::Mix(buffer, sum, frames);
     }
 }
 
