@@ -16,15 +16,12 @@ void SetObserver(Observer o) {
 }
 
 void PlayMusic(const char* file, int loop) {
+    kzMidi::Play(file, loop);
     Tell(Event::MusicPlay, file, loop);
 }
 void StopMusic() {
     kzMidi::Stop();
     Tell(Event::MusicStop, nullptr, 0);
-}
-void PlaySound(int sound, int copy) {
-    (void)copy;
-    Tell(Event::SoundPlay, nullptr, sound);
 }
 void LoadHiScoreFile() {
     LoadHiScore();
