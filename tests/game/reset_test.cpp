@@ -9,6 +9,7 @@
 
 #include "bosses/common/boss_pools.h"
 #include "enemies/enemy_pools.h"
+#include "framework/system/kz_random.h"
 #include "game/world/background.h"
 #include "game/world/boss_parade.h"
 #include "game/world/reset.h"
@@ -416,6 +417,34 @@ TEST_F(Resets, BothCallOrdersLeaveTheSameState) {
     ResetStage();
     ResetGame();
     EXPECT_TRUE(Take() == gameThenStage);
+}
+
+}  // namespace
+
+namespace {
+
+// Groups reset together take their random animation frames in turn, record by record.
+TEST_F(Resets, GroupsResetTogetherInterleaveTheirRandomFrames) {
+    kzRandom::Seed(99);
+    ResetEnemies();
+
+    kzRandom::Seed(99);
+    // Every record before them draws one frame: the carrier's, descenders' and seekers' groups
+    // and the column of the Szak9 descender.
+    size_t before = Szak10CarrierShotA::records.size() + Szak10CarrierShotB::records.size() +
+                    Szak10CarrierShotC::records.size() + Szak1DescenderAShotA::records.size() +
+                    Szak1DescenderBShotA::records.size() + Szak6SeekerAShotA::records.size() +
+                    Szak6SeekerBShotA::records.size() + Szak6DescenderShotA::records.size() +
+                    Szak9DescenderShotA::records.size();
+    for (size_t i = 0; i < before; ++i) kzRandom::Rand();
+    for (size_t k = 0; k < Szak9DescenderShotB::records.size(); ++k) {
+        int b = kzRandom::Rand() % 10;
+        int c = kzRandom::Rand() % 10;
+        int d = kzRandom::Rand() % 10;
+        EXPECT_EQ(Szak9DescenderShotB::records[k].animFrame, b) << k;
+        EXPECT_EQ(Szak9DescenderShotC::records[k].animFrame, c) << k;
+        EXPECT_EQ(Szak9DescenderShotD::records[k].animFrame, d) << k;
+    }
 }
 
 }  // namespace
