@@ -37,6 +37,11 @@ void CopyRect(Surface16& dst, int x, int y, const Surface16& src, int sl, int st
         }
         return;
     }
+    if (!keyed && w == src.width && w == dst.width && src.pitch == w * 2 && dst.pitch == w * 2) {
+        // Whole rows of packed pictures: one block.
+        std::memcpy(dst.Row(y), src.Row(st), sizeof(uint16_t) * static_cast<size_t>(w) * h);
+        return;
+    }
     for (int row = 0; row < h; ++row) {
         const uint16_t* in = src.Row(st + row) + sl;
         uint16_t* out = dst.Row(y + row) + x;

@@ -66,6 +66,13 @@ void Lamp(Canvas& c, double x, double y, double r, Color light) {
     Glow(c, x, y, r * 1.1, light * (1.0 / 255.0), 0.35);
 }
 
+void Turret(Canvas& c, double x, double y, double r, const Palette& p) {
+    Plate(c, Circle(x, y, r), p.trim, 99, 2);
+    Stroke(c, Circle(x, y, r), p.dark, 1.0);
+    Fill(c, Segment(x, y, x, y + r * 1.5, r * 0.3), p.dark);
+    Lamp(c, x, y, r * 0.4, p.light);
+}
+
 void PanelLines(Canvas& c, const Sdf& s, Color dark, int count, uint32_t seed) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {

@@ -41,6 +41,8 @@ class CraftFrame {
 void Plate(Canvas& c, const Sdf& s, Color base, uint32_t seed, double bevel = 3.0);
 // A lit dome or lamp of the family colour.
 void Lamp(Canvas& c, double x, double y, double r, Color light);
+// A gun turret: a plated dome with a barrel pointing down and a lamp.
+void Turret(Canvas& c, double x, double y, double r, const Palette& p);
 // Panel lines inside a shape, seeded.
 void PanelLines(Canvas& c, const Sdf& s, Color dark, int count, uint32_t seed);
 

@@ -165,19 +165,6 @@ Sdf Circle(double cx, double cy, double r) {
                 cx + r, cy + r);
 }
 
-Sdf Ellipse(double cx, double cy, double rx, double ry) {
-    // Scaled-circle distance, corrected by the gradient length: good enough for fills.
-    return Make(
-        [=](double x, double y) {
-            double px = (x - cx) / rx, py = (y - cy) / ry;
-            double k0 = Length(px, py);
-            double k1 = Length(px / rx, py / ry);
-            if (k1 < 1e-9) return -std::min(rx, ry);
-            return k0 * (k0 - 1.0) / k1;
-        },
-        cx - rx, cy - ry, cx + rx, cy + ry);
-}
-
 Sdf Box(double cx, double cy, double hw, double hh, double round) {
     return Make(
         [=](double x, double y) {
@@ -242,13 +229,6 @@ Sdf Union(Sdf a, Sdf b) {
                 x0, y0, x1, y1);
 }
 
-Sdf Subtract(Sdf a, Sdf b) {
-    double x0 = a.x0, y0 = a.y0, x1 = a.x1, y1 = a.y1;
-    return Make([a = std::move(a), b = std::move(b)](
-                    double x, double y) { return std::max(a(x, y), -b(x, y)); },
-                x0, y0, x1, y1);
-}
-
 Sdf Intersect(Sdf a, Sdf b) {
     double x0 = std::max(a.x0, b.x0), y0 = std::max(a.y0, b.y0);
     double x1 = std::min(a.x1, b.x1), y1 = std::min(a.y1, b.y1);
@@ -276,12 +256,6 @@ Sdf Rotated(Sdf s, double cx, double cy, double angle) {
             return s(cx + dx * c + dy * sn, cy - dx * sn + dy * c);
         },
         bx0, by0, bx1, by1);
-}
-
-Sdf MirrorX(Sdf s, double axis) {
-    double x0 = 2 * axis - s.x1, x1 = 2 * axis - s.x0, y0 = s.y0, y1 = s.y1;
-    return Make([s = std::move(s), axis](double x, double y) { return s(2 * axis - x, y); }, x0, y0,
-                x1, y1);
 }
 
 // --- painting -----------------------------------------------------------------------------

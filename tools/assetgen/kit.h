@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Deterministic trigonometry (argument in radians): plain +, * and a fixed polynomial.
 double Sin(double x);
 double Cos(double x);
-double Exp(double x);  // for x <= 0 only accurate enough for fall-offs
+double Exp(double x);
 double Clamp(double v, double lo, double hi);
 double Smooth(double e0, double e1, double x);  // smoothstep
 double Mix(double a, double b, double t);
@@ -78,17 +78,14 @@ struct Sdf {
 };
 
 Sdf Circle(double cx, double cy, double r);
-Sdf Ellipse(double cx, double cy, double rx, double ry);
 Sdf Box(double cx, double cy, double hw, double hh, double round = 0);
 Sdf Segment(double x0, double y0, double x1, double y1, double radius);
 Sdf Polygon(std::vector<std::pair<double, double>> pts);
 Sdf Ring(double cx, double cy, double r, double thickness);
 Sdf Union(Sdf a, Sdf b);
-Sdf Subtract(Sdf a, Sdf b);
 Sdf Intersect(Sdf a, Sdf b);
-// The shape seen through a rotation/mirror about (cx, cy): the shape is drawn turned by angle.
+// The shape turned by `angle` about (cx, cy).
 Sdf Rotated(Sdf s, double cx, double cy, double angle);
-Sdf MirrorX(Sdf s, double axis);
 
 // Fill with one colour, anti-aliased.
 void Fill(Canvas& c, const Sdf& s, Color col, double alpha = 1.0);

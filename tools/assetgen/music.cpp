@@ -114,135 +114,33 @@ constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMixolydian{0, 2, 4, 5, 7, 9, 10};
 constexpr std::array<int, 7> kHarmonicMinor{0, 2, 3, 5, 7, 8, 11};
 
+// clang-format off
 const Piece kPieces[] = {
     // Stage 1: heroic take-off over the islands.
-    {"TVM1",
-     "Sortie",
-     150,
-     62,
-     kMinor,
-     {0, 5, 2, 6, 0, 5, 3, 4},
-     {3, 4, 2, 5, 3, 4, 6, 4},
-     30,
-     48,
-     81,
-     34,
-     Drums::Rock,
-     Bass::Eighths,
-     false,
-     101},
+    {"TVM1", "Sortie", 150, 62, kMinor, {0, 5, 2, 6, 0, 5, 3, 4}, {3, 4, 2, 5, 3, 4, 6, 4},
+     30, 48, 81, 34, Drums::Rock, Bass::Eighths, false, 101},
     // Stage 2: deep space, mysterious and wide.
-    {"TVM2",
-     "Nebula",
-     126,
-     64,
-     kPhrygian,
-     {0, 1, 0, 6, 0, 1, 5, 6},
-     {5, 6, 0, 0, 3, 1, 6, 6},
-     80,
-     89,
-     98,
-     38,
-     Drums::Halftime,
-     Bass::Octaves,
-     true,
-     202},
+    {"TVM2", "Nebula", 126, 64, kPhrygian, {0, 1, 0, 6, 0, 1, 5, 6}, {5, 6, 0, 0, 3, 1, 6, 6},
+     80, 89, 98, 38, Drums::Halftime, Bass::Octaves, true, 202},
     // Stage 3: the machine fortress, hard and mechanical.
-    {"TVM3",
-     "Iron Works",
-     162,
-     60,
-     kHarmonicMinor,
-     {0, 0, 5, 4, 0, 0, 3, 4},
-     {5, 3, 0, 4, 5, 3, 1, 4},
-     29,
-     50,
-     84,
-     33,
-     Drums::Industrial,
-     Bass::Gallop,
-     true,
-     303},
+    {"TVM3", "Iron Works", 162, 60, kHarmonicMinor, {0, 0, 5, 4, 0, 0, 3, 4}, {5, 3, 0, 4, 5, 3, 1, 4},
+     29, 50, 84, 33, Drums::Industrial, Bass::Gallop, true, 303},
     // Stage 4: above the clouds, bright and fast.
-    {"TVM4",
-     "Skyline",
-     144,
-     69,
-     kMixolydian,
-     {0, 6, 3, 0, 0, 6, 3, 4},
-     {3, 4, 0, 5, 3, 4, 6, 6},
-     62,
-     49,
-     81,
-     36,
-     Drums::Driving,
-     Bass::Octaves,
-     false,
-     404},
+    {"TVM4", "Skyline", 144, 69, kMixolydian, {0, 6, 3, 0, 0, 6, 3, 4}, {3, 4, 0, 5, 3, 4, 6, 6},
+     62, 49, 81, 36, Drums::Driving, Bass::Octaves, false, 404},
     // Stage 5: the last run, tense and relentless.
-    {"TVM5",
-     "Last Run",
-     172,
-     66,
-     kMinor,
-     {0, 6, 5, 6, 0, 6, 5, 4},
-     {5, 3, 0, 4, 5, 3, 1, 4},
-     30,
-     48,
-     81,
-     34,
-     Drums::Driving,
-     Bass::Gallop,
-     true,
-     505},
+    {"TVM5", "Last Run", 172, 66, kMinor, {0, 6, 5, 6, 0, 6, 5, 4}, {5, 3, 0, 4, 5, 3, 1, 4},
+     30, 48, 81, 34, Drums::Driving, Bass::Gallop, true, 505},
     // Ending: calm and warm, a major key at walking pace.
-    {"TVM6",
-     "Homeward",
-     92,
-     67,
-     kMajor,
-     {0, 5, 3, 4, 0, 5, 1, 4},
-     {3, 4, 2, 5, 1, 4, 0, 0},
-     73,
-     89,
-     46,
-     32,
-     Drums::Gentle,
-     Bass::RootFifth,
-     false,
-     606},
+    {"TVM6", "Homeward", 92, 67, kMajor, {0, 5, 3, 4, 0, 5, 1, 4}, {3, 4, 2, 5, 1, 4, 0, 0},
+     73, 89, 46, 32, Drums::Gentle, Bass::RootFifth, false, 606},
     // The stage scenes the game never enters still get their own pieces.
-    {"HXLM3",
-     "Drift",
-     138,
-     59,
-     kDorian,
-     {0, 3, 0, 3, 6, 3, 4, 4},
-     {2, 3, 0, 6, 2, 3, 4, 4},
-     81,
-     91,
-     88,
-     39,
-     Drums::Rock,
-     Bass::Octaves,
-     true,
-     707},
-    {"TLV",
-     "Undertow",
-     150,
-     55,
-     kMinor,
-     {0, 2, 5, 4, 0, 2, 3, 4},
-     {5, 6, 0, 4, 5, 6, 2, 4},
-     27,
-     48,
-     82,
-     35,
-     Drums::Rock,
-     Bass::Eighths,
-     false,
-     808},
+    {"HXLM3", "Drift", 138, 59, kDorian, {0, 3, 0, 3, 6, 3, 4, 4}, {2, 3, 0, 6, 2, 3, 4, 4},
+     81, 91, 88, 39, Drums::Rock, Bass::Octaves, true, 707},
+    {"TLV", "Undertow", 154, 55, kMinor, {0, 2, 5, 4, 0, 2, 3, 4}, {5, 6, 0, 4, 5, 6, 2, 4},
+     27, 48, 82, 35, Drums::Rock, Bass::Eighths, false, 808},
 };
+// clang-format on
 
 // Pitch of scale step `step` (may run past an octave either way) above the tonic.
 int ScaleNote(const Piece& p, int step) {
@@ -294,12 +192,20 @@ std::vector<uint8_t> Compose(const Piece& p) {
     for (int phrase = 0; phrase < phrases; ++phrase) {
         bool sectionB = (phrase % 4) == 2;
         const std::array<int, 8>& prog = sectionB ? p.progB : p.progA;
-        // Each phrase has a motif: a rhythm and a contour, repeated with variation.
-        int rhythmA = rng.Int(0, 5), rhythmB = rng.Int(0, 5);
-        if (calm) rhythmA = 4, rhythmB = rng.Int(2, 4);
-        int contour[8];
-        for (int& c : contour) c = rng.Int(-2, 2);
-        int step = rng.Int(2, 5);
+        // Each phrase is a question (bars 0-1), an answer (2-3), the question again (4-5)
+        // and a closing answer (6-7): two motifs of rhythm and contour, each sung twice.
+        int rhythms[2][2];
+        int contours[2][8];
+        int starts[2];
+        for (int m = 0; m < 2; ++m) {
+            rhythms[m][0] = calm ? 4 - m : rng.Int(0, 5);
+            rhythms[m][1] = calm ? 4 - m : rng.Int(0, 5);
+            for (int& c : contours[m]) {
+                static const int kMoves[] = {-2, -1, -1, 1, 1, 2, 3, -3};
+                c = kMoves[rng.Int(0, 7)];
+            }
+            starts[m] = rng.Int(2, 6);
+        }
         for (int barInPhrase = 0; barInPhrase < 8; ++barInPhrase) {
             int bar = phrase * 8 + barInPhrase;
             int t0 = bar * kBar;
@@ -351,33 +257,42 @@ std::vector<uint8_t> Compose(const Piece& p) {
                     break;
             }
 
-            // Lead: the motif's rhythm over two bars; strong notes on chord tones.
+            // Lead: a motif over two bars (one slow rhythm in the calm piece), stepping by its
+            // contour and landing on chord tones on the beats.
             if (barInPhrase % 2 == 0) {
-                const int* rhythm = kRhythms[(barInPhrase / 2) % 2 ? rhythmB : rhythmA];
-                int t = t0, idx = 0;
-                for (int k = 0; k < 8 && rhythm[k] > 0; ++k) {
-                    int len = rhythm[k] * (kPpq / 2) * (calm ? 2 : 1);
-                    // The phrase's last two beats belong to its closing tonic.
-                    int limit = t0 + 2 * kBar - (barInPhrase == 6 ? 2 * kPpq : 0);
-                    if (t + len > limit) break;
-                    int chordHere = prog[std::min(7, barInPhrase + (t - t0) / kBar)];
-                    bool strong = (t - t0) % kPpq == 0;
-                    step += contour[idx++ % 8] / (strong ? 1 : 2);
-                    step = std::clamp(step, -1, 9);
-                    if (strong) {
-                        // Snap to the nearest chord tone of the bar.
-                        int best = step, bestDist = 99;
-                        for (int ct : {chordHere, chordHere + 2, chordHere + 4, chordHere + 7,
-                                       chordHere - 3}) {
-                            for (int oct = -7; oct <= 7; oct += 7) {
-                                int d = std::abs(ct + oct - step);
-                                if (d < bestDist) bestDist = d, best = ct + oct;
+                int m = (barInPhrase / 2) % 2;
+                int unit = calm ? kPpq : kPpq / 2;
+                // The phrase's last two beats belong to its closing tonic.
+                int limit = t0 + 2 * kBar - (barInPhrase == 6 ? 2 * kPpq : 0);
+                int t = t0, idx = 0, step = starts[m], previous = -99;
+                for (int r = 0; r < (calm ? 1 : 2); ++r) {
+                    const int* rhythm = kRhythms[rhythms[m][r]];
+                    for (int k = 0; k < 8 && rhythm[k] > 0; ++k) {
+                        int len = rhythm[k] * unit;
+                        if (t + len > limit) break;
+                        int chordHere = prog[std::min(7, barInPhrase + (t - t0) / kBar)];
+                        bool strong = (t - t0) % kPpq == 0;
+                        int move = contours[m][idx++ % 8];
+                        if (step + move < 0 || step + move > 10) move = -move;  // turn at the edges
+                        step += move;
+                        if (strong) {
+                            // The nearest chord tone, but not the note just played.
+                            int best = step, bestDist = 99;
+                            for (int ct : {chordHere, chordHere + 2, chordHere + 4}) {
+                                for (int oct = -7; oct <= 14; oct += 7) {
+                                    int cand = ct + oct, d = std::abs(cand - step);
+                                    if (cand != previous && cand >= -1 && cand <= 11 &&
+                                        d < bestDist) {
+                                        bestDist = d, best = cand;
+                                    }
+                                }
                             }
+                            step = best;
                         }
-                        step = best;
+                        lead.Note(t, len - 30, 0, ScaleNote(p, step), strong ? 104 : 88);
+                        previous = step;
+                        t += len;
                     }
-                    lead.Note(t, len - 30, 0, ScaleNote(p, step), strong ? 104 : 88);
-                    t += len;
                 }
             }
             if (lastBarOfPhrase && barInPhrase % 2 == 1) {

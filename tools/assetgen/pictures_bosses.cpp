@@ -19,70 +19,29 @@ struct BossRow {
     int podsPerSide;  // engine pods / gun pods on each wing
     int cores;        // glowing cores down the spine
     double noseLen;   // how far the nose reaches
+    int turrets;      // gun domes on each wing
+    bool claws;       // prongs reaching forward beside the nose
+    bool ring;        // an armoured ring round the cores
 };
 
+const Palette kMoss{Rgb(96, 108, 92), Rgb(34, 40, 34), Rgb(126, 138, 118), Rgb(255, 80, 60)};
+const Palette kBronze{Rgb(112, 92, 74), Rgb(44, 34, 28), Rgb(140, 118, 96), Rgb(255, 190, 60)};
+const Palette kSteel{Rgb(88, 96, 114), Rgb(32, 36, 46), Rgb(120, 128, 150), Rgb(70, 220, 255)};
+const Palette kPlum{Rgb(100, 86, 110), Rgb(38, 30, 44), Rgb(132, 114, 142), Rgb(220, 90, 255)};
+const Palette kKhaki{Rgb(104, 104, 70), Rgb(40, 40, 26), Rgb(136, 134, 96), Rgb(120, 255, 120)};
+const Palette kRust{Rgb(116, 84, 70), Rgb(46, 30, 26), Rgb(146, 110, 94), Rgb(255, 120, 40)};
+
+// clang-format off
 const BossRow kBosses[] = {
-    {"BOSS11",
-     440,
-     360,
-     {Rgb(96, 108, 92), Rgb(34, 40, 34), Rgb(126, 138, 118), Rgb(255, 80, 60)},
-     0.98,
-     0.35,
-     0.28,
-     1,
-     1,
-     0.95},
-    {"BOSS31",
-     460,
-     380,
-     {Rgb(112, 92, 74), Rgb(44, 34, 28), Rgb(140, 118, 96), Rgb(255, 190, 60)},
-     0.96,
-     0.55,
-     0.34,
-     2,
-     2,
-     0.8},
-    {"BOSS41",
-     440,
-     380,
-     {Rgb(88, 96, 114), Rgb(32, 36, 46), Rgb(120, 128, 150), Rgb(70, 220, 255)},
-     0.9,
-     0.2,
-     0.3,
-     2,
-     1,
-     0.7},
-    {"BOSS51",
-     380,
-     460,
-     {Rgb(100, 86, 110), Rgb(38, 30, 44), Rgb(132, 114, 142), Rgb(220, 90, 255)},
-     0.96,
-     0.1,
-     0.3,
-     1,
-     3,
-     0.9},
-    {"BOSS61",
-     460,
-     400,
-     {Rgb(104, 104, 70), Rgb(40, 40, 26), Rgb(136, 134, 96), Rgb(120, 255, 120)},
-     0.97,
-     0.45,
-     0.26,
-     3,
-     2,
-     0.85},
-    {"BOSS71",
-     500,
-     400,
-     {Rgb(116, 84, 70), Rgb(46, 30, 26), Rgb(146, 110, 94), Rgb(255, 120, 40)},
-     0.98,
-     0.6,
-     0.32,
-     2,
-     2,
-     0.9},
+    //  name     w    h    palette  span  sweep hullW pods cores nose turrets claws  ring
+    {"BOSS11", 440, 360, kMoss,   0.98, 0.35, 0.28, 1, 1, 0.95, 1, true,  false},
+    {"BOSS31", 460, 380, kBronze, 0.96, 0.55, 0.34, 2, 2, 0.8,  2, true,  true},
+    {"BOSS41", 440, 380, kSteel,  0.9,  0.2,  0.3,  2, 1, 0.7,  2, false, true},
+    {"BOSS51", 380, 460, kPlum,   0.96, 0.1,  0.3,  1, 3, 0.9,  0, false, false},
+    {"BOSS61", 460, 400, kKhaki,  0.97, 0.45, 0.26, 3, 2, 0.85, 3, false, false},
+    {"BOSS71", 500, 400, kRust,   0.98, 0.6,  0.32, 2, 2, 0.9,  1, true,  false},
 };
+// clang-format on
 
 void DrawBossBody(Canvas& c, const BossRow& b, double cx, double cy, double hw, double hh) {
     const Palette& p = b.palette;
@@ -125,6 +84,28 @@ void DrawBossBody(Canvas& c, const BossRow& b, double cx, double cy, double hw, 
             Lamp(c, gx, gy, 0.035 * k, p.light);
         }
     }
+    // Prongs reaching forward beside the nose.
+    if (b.claws) {
+        for (double s : {-1.0, 1.0}) {
+            double u0 = s * (b.hullW + 0.02), u1 = s * (b.hullW + 0.2);
+            Sdf prong =
+                f.Poly({{u0, 0.1}, {u1, 0.2}, {s * (b.hullW + 0.12), b.noseLen}, {u0, 0.7}});
+            Plate(c, prong, p.trim, seed + 20, 4);
+            Stroke(c, prong, p.dark, 1.2);
+            auto [tx, ty] = f.Map(s * (b.hullW + 0.11), b.noseLen - 0.12);
+            Lamp(c, tx, ty, 0.03 * k + 1, p.light);
+        }
+    }
+    // Gun domes along the wings' leading edges.
+    for (int i = 0; i < b.turrets; ++i) {
+        double t = (i + 0.5) / b.turrets;
+        double u = b.hullW + 0.12 + (b.span - b.hullW - 0.25) * t;
+        double v = 0.38 - (sw + 0.35) * t;
+        for (double s : {-1.0, 1.0}) {
+            auto [x, y] = f.Map(s * u, v);
+            Turret(c, x, y, 0.05 * k + 3, p);
+        }
+    }
     // The central hull.
     Sdf hull = f.SymmetricPolygon({{0, b.noseLen},
                                    {b.hullW * 0.5, b.noseLen - 0.2},
@@ -140,6 +121,18 @@ void DrawBossBody(Canvas& c, const BossRow& b, double cx, double cy, double hw, 
         {{0, b.noseLen - 0.12}, {b.hullW * 0.45, 0.3}, {b.hullW * 0.45, -0.7}, {0, -0.8}});
     Plate(c, spine, p.body, seed + 4, 4);
     Stroke(c, spine, p.dark, 1.0);
+    if (b.ring) {
+        auto [x, y] = f.Map(0, 0);
+        double r = (b.hullW + 0.1) * k;
+        Sdf ring = Ring(x, y, r, r * 0.22);
+        Plate(c, ring, p.trim, seed + 30, 4);
+        Stroke(c, Circle(x, y, r * 1.11), p.dark, 1.2);
+        Stroke(c, Circle(x, y, r * 0.89), p.dark, 1.2);
+        for (int j = 0; j < 8; ++j) {
+            double a = j * kPi / 4 + kPi / 8;
+            Lamp(c, x + Cos(a) * r, y + Sin(a) * r, r * 0.06 + 1, p.light);
+        }
+    }
     for (int i = 0; i < b.cores; ++i) {
         double v = b.cores == 1 ? 0.0 : 0.3 - 0.6 * i / (b.cores - 1);
         auto [x, y] = f.Map(0, v);

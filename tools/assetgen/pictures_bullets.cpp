@@ -30,7 +30,7 @@ void DrawBullet(Canvas& c, double cx, double cy, Kind kind, double size, double 
     switch (kind) {
         case Kind::Pellet: {
             double pulse = 1.0 + 0.12 * Sin(phase * 2 * kPi);
-            Glow(c, cx, cy, s * 0.17 * pulse, col, 1.0);
+            Glow(c, cx, cy, s * 0.2 * pulse, col, 1.0);
             break;
         }
         case Kind::Bead: {

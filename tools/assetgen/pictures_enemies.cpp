@@ -175,7 +175,13 @@ void DrawHull(Canvas& c, const CraftFrame& f, Hull hull, const Palette& p, uint3
                  {0, -0.7}},
                 {{0, 0.75}, {0.98, -0.45}, {0.9, -0.7}, {0.3, -0.55}, {0, -0.6}},
                 {{0, 0.25}, {0.98, 0.12}, {0.98, -0.25}, {0, -0.32}},
-                {{0, 0.1}, {0.5, 0.02}, {0.98, 0.5}, {0.88, 0.66}, {0.42, -0.38}, {0, -0.62}},
+                {{0, 0.15},
+                 {0.3, 0.1},
+                 {0.95, 0.55},
+                 {0.98, 0.35},
+                 {0.45, -0.35},
+                 {0.35, -0.6},
+                 {0, -0.62}},
                 {{0, 0.5}, {0.9, 0.45}, {0.98, 0.22}, {0.98, -0.6}, {0.8, -0.75}, {0, -0.7}},
             };
             int plan = variant % 5;
@@ -199,21 +205,16 @@ void DrawHull(Canvas& c, const CraftFrame& f, Hull hull, const Palette& p, uint3
             Engine(c, f, 0, -0.88, 0.06);
             auto [lx, ly] = f.Map(0, 0.35);
             Lamp(c, lx, ly, 0.1 * k, p.light);
-            auto [wx, wy] = f.Map(0.92, -0.3);
-            auto [wx2, wy2] = f.Map(-0.92, -0.3);
+            // Running lights on the wing tips of each plan.
+            static const double kTips[5][2] = {
+                {0.92, -0.3}, {0.86, -0.5}, {0.92, -0.06}, {0.9, 0.45}, {0.92, -0.2}};
+            auto [wx, wy] = f.Map(kTips[plan][0], kTips[plan][1]);
+            auto [wx2, wy2] = f.Map(-kTips[plan][0], kTips[plan][1]);
             Lamp(c, wx, wy, 0.035 * k + 0.8, p.light);
             Lamp(c, wx2, wy2, 0.035 * k + 0.8, p.light);
             break;
         }
     }
-}
-
-// A gun turret at a pixel position of the picture.
-void Turret(Canvas& c, double x, double y, double r, const Palette& p) {
-    Plate(c, Circle(x, y, r), p.trim, 99, 2);
-    Stroke(c, Circle(x, y, r), p.dark, 1.0);
-    Fill(c, Segment(x, y, x, y + r * 1.5, r * 0.3), p.dark);
-    Lamp(c, x, y, r * 0.4, p.light);
 }
 
 struct EnemyRow {
@@ -242,10 +243,10 @@ const EnemyRow kEnemies[] = {
     {"SZAK14", 80, 60, Hull::Wing, kBrown, 0, false},
     {"SZAK15", 80, 60, Hull::Wing, kOlive, 0, false},
     {"SZAK16", 80, 60, Hull::Wing, kRust, 0, false},
-    {"SZAK21", 90, 90, Hull::Arrowhead, WithLight(kBrown, Rgb(90, 255, 90)), -45, false},
-    {"SZAK22", 90, 90, Hull::Arrowhead, WithLight(kBrown, Rgb(90, 255, 90)), 45, false},
-    {"SZAK23", 90, 90, Hull::Arrowhead, kOlive, -45, false},
-    {"SZAK24", 90, 90, Hull::Arrowhead, kOlive, 45, false},
+    {"SZAK21", 90, 90, Hull::Heavy, WithLight(kBrown, Rgb(90, 255, 90)), -45, false},
+    {"SZAK22", 90, 90, Hull::Heavy, WithLight(kBrown, Rgb(90, 255, 90)), 45, false},
+    {"SZAK23", 90, 90, Hull::Heavy, kOlive, -45, false},
+    {"SZAK24", 90, 90, Hull::Heavy, kOlive, 45, false},
     {"SZAK40", 119, 119, Hull::Rotor, kGunmetal, 0, true},
     {"SZAK41", 119, 119, Hull::Rotor, kRust, 0, true},
     {"SZAK50", 200, 160, Hull::Gunship, kGunmetal, 0, false, 0},

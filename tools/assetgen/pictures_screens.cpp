@@ -13,17 +13,19 @@ namespace {
 
 // --- backgrounds: dim, low contrast, seamless from bottom to top --------------------------
 
-// Tileable fractal noise over a 440/640 x 480 tile: the lattice wraps every 480 pixels.
-double TileNoise(int x, int y, double cell, uint32_t seed, int octaves) {
-    int periodY = static_cast<int>(480 / cell);
-    return Fbm(x / cell, y / cell, seed, octaves, 0, periodY);
+// Tileable fractal noise over a 440/640 x 480 tile: the lattice wraps every 480 pixels, so
+// the cell size must divide 480.
+double TileNoise(int x, int y, int cell, uint32_t seed, int octaves) {
+    int periodY = 480 / cell;
+    return Fbm(static_cast<double>(x) / cell, static_cast<double>(y) / cell, seed, octaves, 0,
+               periodY);
 }
 
 Canvas Islands() {
     Canvas c(440, 480);
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 440; ++x) {
-            double n = TileNoise(x, y, 96, 11, 5);
+            double n = TileNoise(x, y, 80, 11, 5);
             double detail = TileNoise(x, y, 24, 12, 3);
             if (n < 0.56) continue;  // open sea: black, the stars show through
             Color col;
@@ -174,6 +176,7 @@ void Logo(Canvas& c, double cx, double y, double height) {
 struct ShipPart {
     std::vector<std::array<double, 3>> pts;  // u, v, z (v: -1 nose, +1 tail)
     Color col;
+    bool upright = false;  // a fin standing on the hull rather than lying flat
 };
 
 std::vector<ShipPart> ShipParts() {
@@ -190,8 +193,10 @@ std::vector<ShipPart> ShipParts() {
           {-0.2, 0.7, 0.12},
           {-0.16, -0.55, 0.12}},
          hull},
-        {{{0.3, 0.4, 0.05}, {0.36, 0.5, 0.45}, {0.38, 0.82, 0.45}, {0.33, 0.85, 0.05}}, fin},
-        {{{-0.3, 0.4, 0.05}, {-0.36, 0.5, 0.45}, {-0.38, 0.82, 0.45}, {-0.33, 0.85, 0.05}}, fin},
+        {{{0.3, 0.4, 0.05}, {0.36, 0.5, 0.45}, {0.38, 0.82, 0.45}, {0.33, 0.85, 0.05}}, fin, true},
+        {{{-0.3, 0.4, 0.05}, {-0.36, 0.5, 0.45}, {-0.38, 0.82, 0.45}, {-0.33, 0.85, 0.05}},
+         fin,
+         true},
         {{{0, -0.6, 0.2},
           {0.08, -0.4, 0.22},
           {0.07, -0.15, 0.22},
@@ -209,10 +214,10 @@ void DrawShip(Canvas& c, double cx, double cy, double halfW, double halfH, doubl
             double x = p[0] * cr - p[2] * sr;
             pts.push_back({cx + x * halfW, cy + p[1] * halfH});
         }
-        // Normal of a flat part (0, 0, 1) rolled; fins stand upright (1, 0, 0) when on the right.
-        bool isFin = part.pts.size() == 4 && std::fabs(part.pts[1][2]) > 0.3;
-        double nx = isFin ? (part.pts[0][0] > 0 ? cr : -cr) : -sr;
-        double nz = isFin ? (part.pts[0][0] > 0 ? -sr : sr) : cr;
+        // The normal of a flat part (0, 0, 1) rolled; an upright fin faces outwards (+-1, 0, 0).
+        double side = part.pts[0][0] > 0 ? 1.0 : -1.0;
+        double nx = part.upright ? side * cr : -sr;
+        double nz = part.upright ? -side * sr : cr;
         double lit = Clamp(0.55 + 0.45 * (nz * 0.8 - nx * 0.6), 0.3, 1.25);
         Sdf shape = Polygon(pts);
         FillBevel(c, shape, part.col * lit, 2, 0.45);
@@ -226,7 +231,7 @@ void DrawShip(Canvas& c, double cx, double cy, double halfW, double halfH, doubl
 Canvas ShipSheet() {
     // Column 3 level; 4, 5, 6 rolling further while moving left; 2, 1, 0 while moving right.
     return MakeStrip(7, 60, 70, [](Canvas& c, int col) {
-        double roll = (col - 3) * 0.38;
+        double roll = (col - 3) * 0.3;
         DrawShip(c, 30, 35, 27, 32, roll);
     });
 }
@@ -249,10 +254,8 @@ Canvas Panel() {
         std::string s(1, static_cast<char>('0' + d));
         PixelText(c, s, 8 + 7 * d + 1, 71, Rgb(200, 230, 255));
     }
-    // The game-over banner, 55 x 10 at (81, 70), stretched large by the game.
-    for (int y = 70; y < 80; ++y) {
-        for (int x = 81; x < 136; ++x) c.Set(x, y, Rgb(60, 8, 12));
-    }
+    // The game-over banner, 55 x 10 at (81, 70), stretched up to 300 x 270 by the game: letters
+    // only, so that the field stays visible between them.
     Canvas text(55, 10);
     PixelText(text, "GAME OVER", 1, 1, Rgb(255, 255, 255));
     for (int y = 0; y < 10; ++y) {
@@ -322,12 +325,12 @@ Canvas LevelSelect() {
     Frame(c, 220, 188, 190, 54, Rgb(90, 130, 200));
     MenuLine(c, 156, "F1", "LEVEL 1");
     MenuLine(c, 196, "F2", "LEVEL 3");
-    StrokeTextCentered(c, "OPTIONS", 220, 268, 14, 2.4, Plain(Rgb(150, 200, 255)));
-    Frame(c, 220, 362, 190, 82, Rgb(90, 130, 200));
-    MenuLine(c, 296, "SPACE", "NO BACKGROUND");
-    MenuLine(c, 328, "M", "MOUSE");
+    StrokeTextCentered(c, "OPTIONS", 220, 262, 14, 2.4, Plain(Rgb(150, 200, 255)));
+    Frame(c, 220, 360, 190, 76, Rgb(90, 130, 200));
+    MenuLine(c, 300, "SPACE", "NO BACKGROUND");
+    MenuLine(c, 330, "M", "MOUSE");
     MenuLine(c, 360, "K", "KEYBOARD");
-    MenuLine(c, 392, "O", "NO DEATH");
+    MenuLine(c, 390, "O", "NO DEATH");
     return c;
 }
 

@@ -1,6 +1,7 @@
 // The two sound effects: 16-bit mono PCM at 22050 Hz.
 #include "tools/assetgen/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/kit.h"
@@ -45,6 +46,15 @@ std::vector<uint8_t> EncodeWav(const std::vector<double>& samples) {
     return v;
 }
 
+// Scale to the given peak, so that nothing clips and each effect has its set loudness.
+void Normalise(std::vector<double>& s, double peak) {
+    double most = 0;
+    for (double v : s) most = std::max(most, std::fabs(v));
+    if (most > 0) {
+        for (double& v : s) v *= peak / most;
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> MakeShotSound() {
@@ -64,6 +74,7 @@ std::vector<uint8_t> MakeShotSound() {
         double noise = (rng.Unit() * 2 - 1) * Exp(-t * 30);
         s[i] = (0.35 * square + 0.3 * tri) * env + 0.25 * noise;
     }
+    Normalise(s, 0.6);  // played every few frames: present, not loud
     return EncodeWav(s);
 }
 
@@ -85,12 +96,13 @@ std::vector<uint8_t> MakeBombSound() {
         phase -= std::floor(phase);
         double thump = Sin(phase * 2 * kPi) * Exp(-t * 7);
         double attack = Smooth(0, 0.002, t);
-        double env = attack * Exp(-t * 6.5);
+        double env = attack * Exp(-t * 4.5);
         double crack = noise * Exp(-t * 60) * 0.5;
         s[i] = (1.6 * low2 + 0.55 * thump) * env + crack * attack;
     }
     // Fade the last 20 ms to silence.
     for (int i = n - kRate / 50; i < n; ++i) s[i] *= static_cast<double>(n - i) / (kRate / 50);
+    Normalise(s, 0.95);
     return EncodeWav(s);
 }
 
