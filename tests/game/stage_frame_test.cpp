@@ -237,7 +237,7 @@ TEST_F(StageFrame, APausedFrameDrawsPresentsMovesAndCountsNothing) {
         EXPECT_EQ(paused, 1) << def.name;
         paused = 0;
         stage::RunFrame(def);
-        EXPECT_EQ(plat::headless::PresentCount(), presents + 1) << def.name;
+        EXPECT_EQ(Count("PresentFrame"), 1) << def.name;
     }
 }
 

@@ -23,9 +23,10 @@ class StagePlay : public ::testing::TestWithParam<int> {
     harness::WorkDir work;
 };
 
-// Frames of 17 ms: a minute is 3530 of them.
+// Frames of 17 ms: a minute is about 3530 of them.
 constexpr int kFrameMs = 17;
-constexpr int kMinute = 60000 / kFrameMs;
+constexpr int kQuarter = 60000 / kFrameMs / 4;
+constexpr int kMinute = 4 * kQuarter;
 
 TEST_P(StagePlay, RunsAMinuteWithoutAFault) {
     const int scene = GetParam();
@@ -44,7 +45,7 @@ TEST_P(StagePlay, RunsAMinuteWithoutAFault) {
     game.EnterScene(scene);
     const char* dumps = std::getenv("TOLVANE_STAGE_DUMPS");
     for (int part = 1; part <= 4; ++part) {
-        ASSERT_TRUE(game.RunFrames(kMinute / 4)) << def.name;
+        ASSERT_TRUE(game.RunFrames(kQuarter)) << def.name;
         ASSERT_EQ(currentScene, scene) << def.name;
         if (dumps)
             game.DumpFrame(std::string(dumps) + "/" + def.name + "_" +
