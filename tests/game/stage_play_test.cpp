@@ -32,7 +32,9 @@ TEST_P(StagePlay, RunsAMinuteWithoutAFault) {
     const int scene = GetParam();
     const stage::Definition& def = *stage::DefinitionOf(scene);
     harness::Options options;
-    options.dataDir = data.Path();
+    // The stand-in pictures when the build made them, else plain colours.
+    const char* standIns = std::getenv("TOLVANE_DATA_DIR");
+    options.dataDir = standIns ? standIns : data.Path();
     options.fixedFrameMs = kFrameMs;
     harness::Game game(options);
     ASSERT_TRUE(game.RunFrames(3));  // the title
@@ -43,6 +45,7 @@ TEST_P(StagePlay, RunsAMinuteWithoutAFault) {
     gameMode = 1;
     gameVariant = 0;
     game.EnterScene(scene);
+    // Frame dumps for a look, on request.
     const char* dumps = std::getenv("TOLVANE_STAGE_DUMPS");
     for (int part = 1; part <= 4; ++part) {
         ASSERT_TRUE(game.RunFrames(kQuarter)) << def.name;
