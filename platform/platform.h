@@ -115,3 +115,7 @@ uint64_t FreeDiskBytes(const char* path);
 uint64_t FreeMemoryBytes();
 
 }  // namespace plat
+
+#include "platform/platform_audio.h"
+#include "platform/platform_font.h"
+#include "platform/platform_joystick.h"

@@ -223,6 +223,12 @@ bool TakePosted(Event& event) {
         event.timeMs = MillisNow();
         return true;
     }
+    if (sdl::TakeMidiDone()) {
+        event = Event{};
+        event.type = EventType::MidiDone;
+        event.timeMs = MillisNow();
+        return true;
+    }
     if (s.posted.empty()) return false;
     event = s.posted.front();
     s.posted.pop_front();

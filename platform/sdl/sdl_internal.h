@@ -5,5 +5,7 @@ namespace plat::sdl {
 
 // True once after another start of the program asked this one to come to the front.
 bool TakeRaiseRequest();
+// True once after the audio thread reported the end of a piece of music.
+bool TakeMidiDone();
 
 }  // namespace plat::sdl

@@ -1,0 +1,69 @@
+// The frame every locked-surface sprite effect shares: clip the sprite like a keyed blit, lock
+// the picture and the back surface, run the effect's rule over the visible rows, unlock. The
+// rule sees one row at a time: rule(dst, src, count), with src holding the sprite's pixels
+// (0 = transparent) and dst the frame's.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "framework/draw/kz_draw.h"
+
+namespace kzDraw::effects {
+
+// A lock on a surface of ours fails only while it is lost.
+inline bool Lock(const Surface16* s) {
+    return s && !s->lost;
+}
+
+template <class Rule>
+int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                    int srcBottom, Rule&& rule) {
+    int w = srcRight - srcLeft;
+    int h = srcBottom - srcTop;
+    // The right and bottom overhang come from the unclipped position, then the left and top
+    // overhang moves the destination and the source start together.
+    if (x + w > clipRight) w = clipRight - x;
+    if (y + h > clipBottom) h = clipBottom - y;
+    if (x < clipLeft) {
+        const int n = clipLeft - x;
+        srcLeft += n;
+        w -= n;
+        x = clipLeft;
+    }
+    if (y < clipTop) {
+        const int n = clipTop - y;
+        srcTop += n;
+        h -= n;
+        y = clipTop;
+    }
+    if (w < 0 || h < 0) return 1;
+    Surface16* src = ObjectSurface(image);
+    Surface16* dst = BackSurface();
+    if (!Lock(src)) return 0;
+    if (!Lock(dst)) return 0;
+    // The game's rectangles lie inside the picture and its clip inside the screen; anything
+    // else is cut to both surfaces rather than read or written beyond them.
+    for (int* start : {&srcLeft, &x}) {
+        if (*start < 0) {
+            const int n = -*start;
+            srcLeft += n;
+            x += n;
+            w -= n;
+        }
+    }
+    for (int* start : {&srcTop, &y}) {
+        if (*start < 0) {
+            const int n = -*start;
+            srcTop += n;
+            y += n;
+            h -= n;
+        }
+    }
+    w = std::min({w, src->width - srcLeft, dst->width - x});
+    h = std::min({h, src->height - srcTop, dst->height - y});
+    for (int j = 0; j < h; ++j) rule(dst->Row(y + j) + x, src->Row(srcTop + j) + srcLeft, w);
+    return 1;
+}
+
+}  // namespace kzDraw::effects

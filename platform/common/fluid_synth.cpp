@@ -1,0 +1,170 @@
+// FluidSynth as a plain synthesiser (see fluid_synth.h).
+#include "platform/common/fluid_synth.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef TOLVANE_HAVE_FLUIDSYNTH
+#include <fluidsynth.h>
+#endif
+
+namespace plat::fluid {
+namespace {
+
+bool IsFile(const char* path) {
+    struct stat st {};
+    return path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+#ifdef TOLVANE_HAVE_FLUIDSYNTH
+fluid_settings_t* settings = nullptr;
+fluid_synth_t* synth = nullptr;
+bool warned = false;
+
+void Quiet(int, const char*, void*) {}
+
+void SilenceLog() {
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+        fluid_set_log_function(level, Quiet, nullptr);
+}
+#endif
+
+}  // namespace
+
+std::string FindSoundfont() {
+    if (const char* env = std::getenv("TOLVANE_SOUNDFONT"); env && *env)
+        return IsFile(env) ? env : "";
+    static const char* const kPlaces[] = {
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+    };
+    for (const char* place : kPlaces)
+        if (IsFile(place)) return place;
+    return "";
+}
+
+#ifdef TOLVANE_HAVE_FLUIDSYNTH
+
+bool Open(int sampleRate) {
+    if (synth) return true;
+    SilenceLog();
+    std::string font = FindSoundfont();
+    if (font.empty()) {
+        if (!warned)
+            std::fprintf(stderr,
+                         "tolvane: no soundfont found (install timgm6mb-soundfont or set "
+                         "TOLVANE_SOUNDFONT): music is off\n");
+        warned = true;
+        return false;
+    }
+    settings = new_fluid_settings();
+    if (!settings) return false;
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    // The default chorus makes chorused presets several times louder than the rest.
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    synth = new_fluid_synth(settings);
+    if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+        if (!warned)
+            std::fprintf(stderr, "tolvane: cannot load the soundfont %s: music is off\n",
+                         font.c_str());
+        warned = true;
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void Close() {
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
+    synth = nullptr;
+    settings = nullptr;
+}
+
+bool IsOpen() {
+    return synth != nullptr;
+}
+
+void Message(uint8_t status, uint8_t data1, uint8_t data2) {
+    if (!synth) return;
+    int channel = status & 0x0F;
+    switch (status & 0xF0) {
+        case 0x80:
+            fluid_synth_noteoff(synth, channel, data1);
+            break;
+        case 0x90:
+            if (data2 == 0)
+                fluid_synth_noteoff(synth, channel, data1);
+            else
+                fluid_synth_noteon(synth, channel, data1, data2);
+            break;
+        case 0xA0:
+            fluid_synth_key_pressure(synth, channel, data1, data2);
+            break;
+        case 0xB0:
+            fluid_synth_cc(synth, channel, data1, data2);
+            break;
+        case 0xC0:
+            fluid_synth_program_change(synth, channel, data1);
+            break;
+        case 0xD0:
+            fluid_synth_channel_pressure(synth, channel, data1);
+            break;
+        case 0xE0:
+            fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
+            break;
+        default:
+            break;
+    }
+}
+
+void Sysex(const uint8_t* data, size_t size) {
+    if (!synth || !data || size == 0 || size > 0x10000) return;
+    fluid_synth_sysex(synth, reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr,
+                      nullptr, nullptr, 0);
+}
+
+void Silence() {
+    if (!synth) return;
+    int channels = fluid_synth_count_midi_channels(synth);
+    for (int channel = 0; channel < channels; ++channel) {
+        fluid_synth_all_sounds_off(synth, channel);
+        fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
+    }
+}
+
+void Render(int16_t* out, int frames) {
+    if (frames <= 0) return;
+    if (!synth) {
+        std::memset(out, 0, static_cast<size_t>(frames) * 2 * sizeof(int16_t));
+        return;
+    }
+    fluid_synth_write_s16(synth, frames, out, 0, 2, out, 1, 2);
+}
+
+#else  // built without FluidSynth: there is never any music
+
+bool Open(int) {
+    static bool warned = false;
+    if (!warned) std::fprintf(stderr, "tolvane: built without FluidSynth: music is off\n");
+    warned = true;
+    return false;
+}
+void Close() {}
+bool IsOpen() {
+    return false;
+}
+void Message(uint8_t, uint8_t, uint8_t) {}
+void Sysex(const uint8_t*, size_t) {}
+void Silence() {}
+void Render(int16_t* out, int frames) {
+    if (frames > 0) std::memset(out, 0, static_cast<size_t>(frames) * 2 * sizeof(int16_t));
+}
+
+#endif
+
+}  // namespace plat::fluid
