@@ -17,22 +17,26 @@ constexpr boss_body::Flame kFlames[] = {
     {&img::ZBAK3B, 300, 100, 28, 70},
 };
 
-const boss_body::Body kBody{&boss1State,
-                            boss_body::Kind::Early,
-                            &img::BOSS11,
-                            440,
-                            360,
-                            kFlames,
-                            Boss1::lockListA,
-                            Boss1::lockListB,
-                            Boss1::bigExplosions,
-                            Boss1::smallExplosions,
-                            {440, 360, 440, 360},
-                            scene::kStage2,
-                            30};
+const boss_body::Body kBody{
+    .state = &boss1State,
+    .kind = boss_body::Kind::Early,
+    .image = &img::BOSS11,
+    .width = 440,
+    .height = 360,
+    .flames = kFlames,
+    .lockListA = Boss1::lockListA,
+    .lockListB = Boss1::lockListB,
+    .bigExplosions = Boss1::bigExplosions,
+    .smallExplosions = Boss1::smallExplosions,
+    .spread = {440, 360, 440, 360},
+    .nextScene = scene::kStage2,
+    .wipeLength = 30,
+};
 
 constexpr boss_path::Intro kIntro{&boss1Intro, &img::BOS111, 480, 480, 80, 400};
 
+// One row per window of the path clock, in the order they are tested.
+// clang-format off
 constexpr boss_path::Window kWindows[] = {
     {From::AtLeast, 0, 20, boss_path::Action::IntroPlace},
     {From::Above, 21, 59, boss_path::Action::IntroRise},
@@ -47,6 +51,7 @@ constexpr boss_path::Window kWindows[] = {
     Move(From::AtLeast, 221, 230, -100, 50),
     Move(From::AtLeast, 231, 240, 100, -50),
 };
+// clang-format on
 
 constexpr boss_path::Path kPath{kWindows, 160, 138, &kIntro};
 

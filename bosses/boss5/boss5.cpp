@@ -16,22 +16,26 @@ constexpr boss_body::Flame kFlames[] = {
     {&img::ZBAK3B, 150, 100, 28, 60},
 };
 
-const boss_body::Body kBody{&boss5State,
-                            boss_body::Kind::Early,
-                            &img::BOSS51,
-                            380,
-                            460,
-                            kFlames,
-                            Boss5::lockListA,
-                            Boss5::lockListB,
-                            Boss5::bigExplosions,
-                            Boss5::smallExplosions,
-                            {380, 320, 380, 320},
-                            scene::kStage5,
-                            30};
+const boss_body::Body kBody{
+    .state = &boss5State,
+    .kind = boss_body::Kind::Early,
+    .image = &img::BOSS51,
+    .width = 380,
+    .height = 460,
+    .flames = kFlames,
+    .lockListA = Boss5::lockListA,
+    .lockListB = Boss5::lockListB,
+    .bigExplosions = Boss5::bigExplosions,
+    .smallExplosions = Boss5::smallExplosions,
+    .spread = {380, 320, 380, 320},
+    .nextScene = scene::kStage5,
+    .wipeLength = 30,
+};
 
 constexpr boss_path::Intro kIntro{&boss5Intro, &img::BOS511, 480, 480, 80, 400};
 
+// One row per window of the path clock, in the order they are tested.
+// clang-format off
 constexpr boss_path::Window kWindows[] = {
     {From::AtLeast, 0, 20, boss_path::Action::IntroPlace},
     {From::Above, 21, 59, boss_path::Action::IntroRise},
@@ -46,6 +50,7 @@ constexpr boss_path::Window kWindows[] = {
     Move(From::AtLeast, 221, 230, -100, 50),
     Move(From::AtLeast, 231, 240, 100, -50),
 };
+// clang-format on
 
 constexpr boss_path::Path kPath{kWindows, 241, 151, &kIntro};
 

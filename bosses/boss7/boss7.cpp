@@ -17,22 +17,26 @@ constexpr boss_body::Flame kFlames[] = {
     {&img::ZBAK3B, 330, 0, 28, 70},
 };
 
-const boss_body::Body kBody{&boss7State,
-                            boss_body::Kind::Late,
-                            &img::BOSS71,
-                            500,
-                            400,
-                            kFlames,
-                            Boss7::lockListA,
-                            Boss7::lockListB,
-                            Boss7::bigExplosions,
-                            Boss7::smallExplosions,
-                            {500, 350, 500, 350},
-                            scene::kStage3,
-                            60};
+const boss_body::Body kBody{
+    .state = &boss7State,
+    .kind = boss_body::Kind::Late,
+    .image = &img::BOSS71,
+    .width = 500,
+    .height = 400,
+    .flames = kFlames,
+    .lockListA = Boss7::lockListA,
+    .lockListB = Boss7::lockListB,
+    .bigExplosions = Boss7::bigExplosions,
+    .smallExplosions = Boss7::smallExplosions,
+    .spread = {500, 350, 500, 350},
+    .nextScene = scene::kStage3,
+    .wipeLength = 60,
+};
 
 constexpr boss_path::Intro kIntro{&boss7Intro, &img::BOSS71, 500, 400, 70, 500};
 
+// One row per window of the path clock, in the order they are tested.
+// clang-format off
 constexpr boss_path::Window kWindows[] = {
     {From::AtLeast, 0, 13, boss_path::Action::IntroPlace},
     {From::Above, 14, 59, boss_path::Action::IntroRise},
@@ -52,6 +56,7 @@ constexpr boss_path::Window kWindows[] = {
     Move(From::AtLeast, 291, 310, -100, 0),
     Move(From::AtLeast, 311, 330, 100, 0),
 };
+// clang-format on
 
 constexpr boss_path::Path kPath{kWindows, 331, 145, &kIntro};
 

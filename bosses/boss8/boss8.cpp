@@ -17,25 +17,33 @@ constexpr boss_body::Flame kFlames[] = {
     {&img::ZBAK3B, 280, 70, 28, 70},
 };
 
-const boss_body::Body kBody{&boss8State,
-                            boss_body::Kind::Late,
-                            &boss8ImageHandle,
-                            480,
-                            400,
-                            kFlames,
-                            Boss8::lockListA,
-                            Boss8::lockListB,
-                            Boss8::bigExplosions,
-                            Boss8::smallExplosions,
-                            {480, 320, 480, 320},
-                            scene::kEnding,
-                            60};
-
-constexpr boss_path::Window kWindows[] = {
-    Set(From::Above, 0, 30, 80, -400),     Move(From::AtLeast, 31, 74, 0, 86),
-    Set(From::AtLeast, 75, 100, 80, 0),    Move(From::AtLeast, 101, 130, 40, 0),
-    Move(From::AtLeast, 131, 190, -40, 0), Move(From::AtLeast, 191, 220, 40, 0),
+const boss_body::Body kBody{
+    .state = &boss8State,
+    .kind = boss_body::Kind::Late,
+    .image = &boss8ImageHandle,
+    .width = 480,
+    .height = 400,
+    .flames = kFlames,
+    .lockListA = Boss8::lockListA,
+    .lockListB = Boss8::lockListB,
+    .bigExplosions = Boss8::bigExplosions,
+    .smallExplosions = Boss8::smallExplosions,
+    .spread = {480, 320, 480, 320},
+    .nextScene = scene::kEnding,
+    .wipeLength = 60,
 };
+
+// One row per window of the path clock, in the order they are tested.
+// clang-format off
+constexpr boss_path::Window kWindows[] = {
+    Set(From::Above, 0, 30, 80, -400),
+    Move(From::AtLeast, 31, 74, 0, 86),
+    Set(From::AtLeast, 75, 100, 80, 0),
+    Move(From::AtLeast, 101, 130, 40, 0),
+    Move(From::AtLeast, 131, 190, -40, 0),
+    Move(From::AtLeast, 191, 220, 40, 0),
+};
+// clang-format on
 
 constexpr boss_path::Path kPath{kWindows, 221, 80};
 
