@@ -1,0 +1,186 @@
+#include "game/stages/stage_frame.h"
+
+#include "framework/draw/kz_draw.h"
+#include "framework/system/kz_input.h"
+#include "framework/system/kz_system.h"
+#include "game/flow/keys.h"
+#include "game/flow/watch.h"
+#include "game/world/background.h"
+#include "game/world/game_state.h"
+#include "game/world/score.h"
+#include "player/player.h"
+
+namespace stage {
+
+namespace {
+
+// The music would start again on the next frame once the counter wraps here.
+constexpr int kStageFrameWrap = 100999999;
+// The continue prompt's answer.
+constexpr int kContinueLife = 111;
+// The capsule windows every stage shares, before its own last one.
+constexpr std::array<Window, 4> kCapsuleWindows{Closed(100, 150), Closed(300, 350),
+                                                Closed(500, 550), Closed(800, 850)};
+
+#define STEP(step, fn) Invoke(step, #fn, &fn)
+
+void ClearFrame() {
+    kzDraw::Clear();
+}
+void PresentFrame() {
+    kzDraw::SetVSync(1);
+    kzDraw::Present();
+}
+
+void AnswerContinuePrompt(const Definition& stage) {
+    if (continuePrompt != 1) return;
+    if (lastKey == vk::kY) {
+        paused = 0;
+        continuePrompt = 0;
+        bombStock = stage.continueBombs;
+        life = kContinueLife;
+        score = 0;
+        playerInvulnerable = 1;
+        playerVulnerable = 1;
+    } else if (lastKey == vk::kN) {
+        paused = 0;
+        continueDeclined = 1;
+    }
+}
+
+void RunBossBlock(const Definition& stage) {
+    const Boss& boss = stage.boss;
+    BossState& state = *boss.state;
+    if (!(scrollDistance > boss.phaseFrom && scrollDistance < boss.phaseTo)) return;
+    Invoke("boss", boss.moveName, boss.move);
+    Invoke("boss", boss.drawName, boss.draw);  // runs the boss's Die while hp <= 0
+    if (state.hp > 0 && state.hp < boss.attackBelow) {
+        state.attackCounter += 1;
+        Run(stage.timeline, state);
+        for (const Wrap& wrap : boss.wraps)
+            if (wrap.at > 0 && GateHolds(wrap.gate) && state.attackCounter >= wrap.at)
+                state.attackCounter = 0;
+    }
+    // The time-out; a Die above may have reset the stage, so the clock is read again.
+    if (scrollDistance >= boss.phaseTo - 100) {
+        state.hp = 0;
+        Invoke("boss", boss.dieName, boss.die);
+    }
+}
+
+void RunCapsule(const Definition& stage) {
+    if (stage.capsuleMovesFirst) {
+        STEP("capsule", PowerUp::Move);
+        STEP("capsule", PowerUp::Draw);
+    } else {
+        STEP("capsule", PowerUp::Draw);
+        STEP("capsule", PowerUp::Move);
+    }
+    for (const Window& w : kCapsuleWindows)
+        if (w.Holds(scrollDistance)) STEP("capsule", PowerUp::Spawn);
+    if (stage.lastCapsule.Holds(scrollDistance)) STEP("capsule", PowerUp::Spawn);
+}
+
+void RunReplayBlock() {
+    if (shipType == 1) STEP("replay", MainShot::Schedule);
+    if (shipType == 2) STEP("replay", SecondShot::Schedule);
+    STEP("replay", LockLaserA::Fire);
+    STEP("replay", LockLaserB::Fire);
+    STEP("replay", LockLaserC::Fire);
+    STEP("replay", LockLaserD::Fire);
+    STEP("replay", LockLaserE::Fire);
+    STEP("replay", LockLaserF::Fire);
+    STEP("replay", LockLaserG::Fire);
+    STEP("replay", LockLaserH::Fire);
+    STEP("replay", MarkBossLocks);
+    STEP("replay", BossLockLaser1A::Fire);
+    STEP("replay", BossLockLaser1B::Fire);
+    STEP("replay", BossLockLaser2A::Fire);
+    STEP("replay", BossLockLaser2B::Fire);
+    STEP("replay", BossLockLaser3A::Fire);
+    STEP("replay", BossLockLaser3B::Fire);
+    STEP("replay", BossLockLaser4A::Fire);
+    STEP("replay", BossLockLaser4B::Fire);
+    STEP("replay", BossLockLaser5A::Fire);
+    STEP("replay", BossLockLaser5B::Fire);
+    STEP("replay", BossLockLaser6A::Fire);
+    STEP("replay", BossLockLaser6B::Fire);
+    STEP("replay", BossLockLaser7A::Fire);
+    STEP("replay", BossLockLaser7B::Fire);
+    STEP("replay", BossLockLaser8A::Fire);
+    STEP("replay", BossLockLaser8B::Fire);
+}
+
+void RunningFrame(const Definition& stage) {
+    // 1: the music starts on the stage's first running frame.
+    if (stage.countsFrames) {
+        stageFrame += 1;
+        if (stageFrame == 1 && stage.music) watch::PlayMusic(stage.music, 1);
+        if (stageFrame >= kStageFrameWrap) stageFrame = 0;
+    }
+    STEP("frame", ClearFrame);                         // 2
+    scrollDistance += stage.clockRate * frameSeconds;  // 3
+    // 4: the background, or the starfield alone.
+    if (backgroundOff == 0) {
+        Invoke("background", "background", stage.background);
+    } else {
+        Invoke("background", "UpdateStarfield", &UpdateStarfield, stage.starsOffA, stage.starsOffB);
+    }
+    STEP("frame", Bomb::Draw);       // 5
+    RunBossBlock(stage);             // 6
+    STEP("frame", DrawPlayerShots);  // 7
+    Run(stage.earlyAttacks, *stage.boss.state);
+    Run(stage.enemies, *stage.boss.state);  // 8
+    RunCapsule(stage);                      // 9
+    STEP("frame", UpdatePlayer);            // 10
+    Run(stage.attacks, *stage.boss.state);  // 11
+    // 12: the panel, the banners and the prompt, then the frame is shown.
+    STEP("frame", DrawScorePanel);
+    STEP("frame", DrawGameOverBanner);
+    STEP("frame", ShowContinuePrompt);
+    if (stage.sidePanels) STEP("frame", DrawSidePanels);
+    STEP("frame", PresentFrame);
+    STEP("frame", MovePlayer);  // 13
+    // 14: the bomb runs only while the shots are being cleared.
+    if (clearShotsFlag == 1 && (!stage.bombNeedsMainShotOff || mainShotEnabled == 0))
+        STEP("frame", Bomb::Schedule);
+    STEP("frame", CollideBomb);
+    if (stage.specialAttack && specialAttackActive == 1) STEP("frame", SpecialShot::Schedule);
+    STEP("frame", CollideShots);             // 16
+    if (stage.homingLasers && level == 3) {  // 17
+        STEP("lasers", HomingLaserA::Schedule);
+        STEP("lasers", HomingLaserB::Schedule);
+        STEP("lasers", HomingLaserC::Schedule);
+        STEP("lasers", HomingLaserD::Schedule);
+    }
+    Run(stage.laserMovers, *stage.boss.state);                   // 18
+    if (stage.replayBlock && replayMode == 1) RunReplayBlock();  // 19
+    STEP("frame", RunGameOverTimer);                             // 20
+}
+
+}  // namespace
+
+void RunFrame(const Definition& stage) {
+    if (sceneEntered == 1) {
+        if (stage.entryClearsFlags) {
+            paused = 0;
+            continuePrompt = 0;
+            continueDeclined = 0;
+        }
+        if (stage.musicOnEntry && stage.music) watch::PlayMusic(stage.music, 1);
+    }
+    if (paused != 0) {
+        AnswerContinuePrompt(stage);
+        return;
+    }
+    RunningFrame(stage);
+}
+
+const Definition* DefinitionOf(int scene) {
+    for (const Definition* d :
+         {&kStage1, &kStage2, &kStage2Alt, &kStage3, &kStage4, &kStage4Alt, &kStage5, &kStage5Alt})
+        if (d->scene == scene) return d;
+    return nullptr;
+}
+
+}  // namespace stage
