@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 #include "framework/draw/pixel_format.h"
 #include "framework/effects/kz_effects.h"
@@ -43,6 +44,42 @@ bool Trunc(float q, int64_t& out) {
 
 int64_t AbsMod(int64_t value, int64_t size) {
     return (value < 0 ? -value : value) % size;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+int64_t CeilDiv(int64_t a, int64_t b) {
+    return -FloorDiv(-a, b);
+}
+// The smallest w whose w / 360 (truncated) is at least q, and the largest whose is at most q.
+int64_t LowestWith(int64_t q) {
+    return q > 0 ? 360 * q : 360 * q - 359;
+}
+int64_t HighestWith(int64_t q) {
+    return q >= 0 ? 360 * q + 359 : 360 * q;
+}
+
+// The steps k of 0 to n - 1 for which lo <= (w0 + k d) / 360 - off < hi. The quotient moves
+// one way along a row, so they form one run [k0, k1).
+void StepRange(int64_t w0, int64_t d, int64_t lo, int64_t hi, int64_t off, int64_t n, int64_t& k0,
+               int64_t& k1) {
+    k0 = k1 = 0;
+    if (hi <= lo) return;
+    const int64_t wl = LowestWith(lo + off), wh = HighestWith(hi - 1 + off);
+    int64_t first = 0, last = n - 1;
+    if (d == 0) {
+        if (w0 < wl || w0 > wh) return;
+    } else if (d > 0) {
+        first = CeilDiv(wl - w0, d);
+        last = FloorDiv(wh - w0, d);
+    } else {
+        first = CeilDiv(wh - w0, d);
+        last = FloorDiv(wl - w0, d);
+    }
+    k0 = std::max<int64_t>(first, 0);
+    k1 = std::max(k0, std::min<int64_t>(last + 1, n));
 }
 
 struct Plain {
@@ -203,17 +240,36 @@ int RunRotate(int left, int top, int right, int bottom, int angleDegrees, ImageH
     const int64_t srcPitch = src->pitch / 2;
     const int64_t srcOrigin = int64_t{srcTop} * srcPitch + srcLeft;
 
-    for (int64_t y = y0; y < y1; ++y) {
-        variant.BeginRow(static_cast<int>(y));
-        int64_t u = 360 * int64_t{hw} + (x0 - hw) * C - (y - hh) * S;
-        int64_t v = 360 * int64_t{hh} + (x0 - hw) * S + (y - hh) * C;
-        uint16_t* out = dst->Row(static_cast<int>(top + y));
-        for (int64_t x = x0; x < x1; ++x, u += C, v += S) {
+    // With both sides at most 2^20, every u and v fits in 32 bits.
+    const int cx0 = static_cast<int>(x0), cx1 = static_cast<int>(x1);
+    for (int y = static_cast<int>(y0); y < y1; ++y) {
+        variant.BeginRow(y);
+        int u = 360 * hw + (cx0 - hw) * C - (y - hh) * S;
+        int v = 360 * hh + (cx0 - hw) * S + (y - hh) * C;
+        uint16_t* out = dst->Row(top + y) + (int64_t{left} + cx0);
+        if constexpr (std::is_same_v<Variant, Plain>) {
+            // The plain turn reads only the run of the row that maps into the picture, found
+            // once per row instead of tested at every pixel.
+            int64_t a0, a1, b0, b1;
+            StepRange(u, C, limits.loX, limits.hiX, offX, cx1 - cx0, a0, a1);
+            StepRange(v, S, limits.loY, limits.hiY, offY, cx1 - cx0, b0, b1);
+            const int k0 = static_cast<int>(std::max(a0, b0));
+            const int k1 = static_cast<int>(std::min(a1, b1));
+            u += k0 * C;
+            v += k0 * S;
+            const int64_t origin = srcOrigin - offY * srcPitch - offX;
+            for (int k = k0; k < k1; ++k, u += C, v += S) {
+                const uint16_t s = srcBase[origin + (v / 360) * srcPitch + u / 360];
+                if (s != 0) out[k] = s;
+            }
+            continue;
+        }
+        for (int x = cx0; x < cx1; ++x, u += C, v += S, ++out) {
             int64_t sx = 0, sy = 0;
             if (!variant.Pick(u / 360 - offX, v / 360 - offY, sx, sy) || !limits.Inside(sx, sy))
                 continue;
             const uint16_t s = srcBase[srcOrigin + sy * srcPitch + sx];
-            if (s != 0) out[left + x] = variant.Color(s);
+            if (s != 0) *out = variant.Color(s);
         }
     }
     return 1;

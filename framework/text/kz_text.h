@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
-struct Surface16;
-
 namespace kzText {
 
-// A colour as 0x00BBGGRR.
+// A colour as 0x00BBGGRR (see Rgb in kz_draw.h).
 using ColorRef = uint32_t;
-constexpr ColorRef Rgb(int r, int g, int b) {
-    return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 
 // The one font description every text context is made from; fields carry over between
 // contexts unless an operation sets them.
@@ -70,9 +65,6 @@ int FontCount();
 // Null while no record is allocated (before ListFonts, after FreeFontList).
 const LogFontRecord* LogFont();
 
-// The Font buffer object's surface, for the double-height contexts; null while none exists.
-Surface16* FontBufferSurface();
-
 }  // namespace kzText
 
 // ---- Text state ----
@@ -82,3 +74,4 @@ extern char fpsText[64];
 extern float fps, maxFps, minFps;
 extern int fpsFrames;
 extern uint32_t fpsDeadline;
+extern int textBoxToScreen;  // 1: the text boxes draw onto the back surface

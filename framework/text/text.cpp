@@ -39,8 +39,8 @@ Surface16* enumDC = nullptr;
 struct TextContext {
     Surface16* surface = nullptr;
     int font = 0;
-    ColorRef text = Rgb(0, 0, 0);
-    ColorRef back = Rgb(255, 255, 255);
+    ColorRef text = ::Rgb(0, 0, 0);
+    ColorRef back = ::Rgb(255, 255, 255);
     bool opaque = true;
 };
 TextContext context;
@@ -61,12 +61,8 @@ void CopyFaceName(char (&to)[32], const char* from) {
     std::memset(to + n, 0, sizeof to - n);
 }
 
-uint16_t PixelOf(ColorRef color) {
-    const int r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-    if (kzDraw::Rgb555())
-        return static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
+// The Font buffer object, which the double-height contexts write to.
+constexpr ImageHandle kFontBuffer = 3;
 
 int WeightOf(int weight) {
     return weight == 0 ? 400 : weight == 1 ? 700 : 0;
@@ -135,13 +131,13 @@ struct Clip {
 // Writes a rendered string with its reference point at (x, y), inside clip and the surface.
 void Blend(const plat::TextBitmap& bitmap, int x, int y, Clip clip) {
     Surface16* s = context.surface;
-    if (!s || s->pixels.empty()) return;
+    if (!s || s->pixels.empty() || s->lost) return;  // no device context on a lost surface
     clip.left = std::max(clip.left, 0);
     clip.top = std::max(clip.top, 0);
     clip.right = std::min(clip.right, s->width);
     clip.bottom = std::min(clip.bottom, s->height);
-    const uint16_t ink = PixelOf(context.text);
-    const uint16_t back = PixelOf(context.back);
+    const auto ink = static_cast<uint16_t>(kzDraw::MatchColor(*s, context.text & 0xFFFFFF));
+    const auto back = static_cast<uint16_t>(kzDraw::MatchColor(*s, context.back & 0xFFFFFF));
     const int left = x - bitmap.originX, top = y - bitmap.originY;
     for (int by = 0; by < bitmap.height; ++by) {
         const int sy = top + by;
@@ -280,7 +276,7 @@ void SetBufferFont(int face, int height) {
     if (!logFontBlock) return;
     SetFaceByNumber(face);
     FillBufferRecord(height);
-    OpenContext(FontBufferSurface());
+    OpenContext(kzDraw::ObjectSurface(kFontBuffer));
 }
 
 void SetBufferFontByName(const char* face, int height) {
@@ -288,7 +284,7 @@ void SetBufferFontByName(const char* face, int height) {
     CopyFaceName(logFontBlock->faceName, face);
     FillBufferRecord(height);
     LookUpCharSet();
-    OpenContext(FontBufferSurface());
+    OpenContext(kzDraw::ObjectSurface(kFontBuffer));
 }
 
 void ReleaseBufferFont() {
@@ -340,7 +336,7 @@ void MeasureBox(int left, int top, int right, int bottom, const char* text) {
 
 void DebugPrint(int x, int y, const char* text) {
     SetFont(1, 12, 0, 0, 0, 0);
-    SetColor(Rgb(255, 255, 255), Rgb(0, 0, 128), 0);
+    SetColor(::Rgb(255, 255, 255), ::Rgb(0, 0, 128), 0);
     Print(x, y, text);
     ReleaseFont();
 }

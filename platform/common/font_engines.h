@@ -21,8 +21,9 @@ void Enum(const std::function<bool(const FontFaceInfo&)>& visit);
 }  // namespace system
 
 // The box font: every half-width character a box half the cell height wide, every double-byte
-// character a box the cell height wide, inset by one pixel; spaces stay empty. Handles start at
-// kBoxHandleBase so that they never meet the system engine's.
+// character a box the cell height wide, inset by one pixel; spaces stay empty. It draws no
+// bold, italic or turned text (an underline it draws). Handles start at kBoxHandleBase so that
+// they never meet the system engine's.
 namespace box {
 constexpr int kBoxHandleBase = 0x10000;
 int Open(const FontRequest& request);

@@ -25,23 +25,6 @@
 namespace plat::fontengine::system {
 namespace {
 
-struct Library {
-    FT_Library ft = nullptr;
-    bool fontconfig = false;
-    Library() {
-        if (FT_Init_FreeType(&ft) != 0) ft = nullptr;
-        fontconfig = FcInit() == FcTrue;
-    }
-    ~Library() {
-        if (ft) FT_Done_FreeType(ft);
-    }
-};
-
-Library& Lib() {
-    static Library lib;
-    return lib;
-}
-
 struct FaceFile {
     FT_Face face = nullptr;
     ~FaceFile() {
@@ -62,9 +45,30 @@ struct Font {
     bool underline = false;
 };
 
+// The library, the faces it opened and the fonts made from them, released together at exit:
+// fontconfig keeps its configuration until FcFini.
+struct Library {
+    FT_Library ft = nullptr;
+    bool fontconfig = false;
+    std::map<std::string, std::weak_ptr<FaceFile>> faceCache;
+    std::map<int, Font> fonts;
+    Library() {
+        if (FT_Init_FreeType(&ft) != 0) ft = nullptr;
+        fontconfig = FcInit() == FcTrue;
+    }
+    ~Library() {
+        fonts.clear();  // the faces go before the library that made them
+        if (ft) FT_Done_FreeType(ft);
+        if (fontconfig) FcFini();
+    }
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
 std::mutex engineLock;
-std::map<std::string, std::weak_ptr<FaceFile>> faceCache;
-std::map<int, Font> fonts;
 int nextHandle = 0;
 
 std::string Convert(const char* to, const char* from, std::string_view in) {
@@ -124,14 +128,14 @@ std::shared_ptr<FaceFile> LoadFace(const std::string& family, bool japanese) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         const std::string key =
             std::string(reinterpret_cast<const char*>(file)) + "#" + std::to_string(index);
-        loaded = faceCache[key].lock();
+        loaded = Lib().faceCache[key].lock();
         if (!loaded) {
             auto made = std::make_shared<FaceFile>();
             if (FT_New_Face(Lib().ft, reinterpret_cast<const char*>(file), index, &made->face) ==
                     0 &&
                 FT_IS_SCALABLE(made->face)) {
                 FT_Select_Charmap(made->face, FT_ENCODING_UNICODE);
-                faceCache[key] = made;
+                Lib().faceCache[key] = made;
                 loaded = made;
             }
         }
@@ -221,8 +225,9 @@ int Open(const FontRequest& request) {
     if (request.height >= 0) {
         f.cell = request.height > 0 ? request.height : 16;
         // Whole pixels per em, as the Windows rasteriser rounds them.
-        f.charSize = 64 * static_cast<FT_F26Dot6>(std::max(
-            1L, std::lround(f.cell * static_cast<double>(face->units_per_EM) / units)));
+        f.charSize =
+            64 * static_cast<FT_F26Dot6>(std::max(
+                     1L, std::lround(f.cell * static_cast<double>(face->units_per_EM) / units)));
     } else {
         f.charSize = static_cast<FT_F26Dot6>(-request.height) * 64;
         f.cell = static_cast<int>(
@@ -241,19 +246,19 @@ int Open(const FontRequest& request) {
     f.bold = request.weight >= 600;
     f.italic = request.italic;
     f.underline = request.underline;
-    fonts[++nextHandle] = f;
+    Lib().fonts[++nextHandle] = f;
     return nextHandle;
 }
 
 void Close(int font) {
     std::lock_guard<std::mutex> guard(engineLock);
-    fonts.erase(font);
+    Lib().fonts.erase(font);
 }
 
 bool Measure(int font, std::string_view textSjis, int* width, int* cellHeight) {
     std::lock_guard<std::mutex> guard(engineLock);
-    auto it = fonts.find(font);
-    if (it == fonts.end()) return false;
+    auto it = Lib().fonts.find(font);
+    if (it == Lib().fonts.end()) return false;
     Font& f = it->second;
     if (!SetSize(f)) return false;
     int total = 0;
@@ -269,8 +274,8 @@ bool Measure(int font, std::string_view textSjis, int* width, int* cellHeight) {
 bool Render(int font, std::string_view textSjis, TextBitmap& out) {
     out = TextBitmap{};
     std::lock_guard<std::mutex> guard(engineLock);
-    auto it = fonts.find(font);
-    if (it == fonts.end()) return false;
+    auto it = Lib().fonts.find(font);
+    if (it == Lib().fonts.end()) return false;
     Font& f = it->second;
     if (!SetSize(f)) return false;
     const double c = std::cos(f.angle), s = std::sin(f.angle);

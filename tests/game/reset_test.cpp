@@ -176,7 +176,9 @@ void ExpectRecordParked(const std::string& name, const Record& r) {
         if constexpr (requires { r.angle; }) {
             EXPECT_FLOAT_EQ(r.angle, kFanHeadings.count(name) ? -kFanHeading : -kThreeDegrees);
         }
-        if constexpr (requires { r.speed; }) EXPECT_EQ(r.speed, 0);
+        if constexpr (requires { r.speed; }) {
+            EXPECT_EQ(r.speed, 0);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // and the clipping they share with the keyed blit.
 #include <algorithm>
 
+#include "framework/draw/pixel_format.h"
+
 #include "tests/framework/effects/effect_fixture.h"
 
 namespace {
@@ -32,6 +34,26 @@ TEST_P(Blend, AddSaturatesEachChannelAtFiveBits) {
             << c.s[0] << "," << c.s[1] << "," << c.s[2];
         EXPECT_EQ(Back().Row(5)[6], d);
         kzDraw::ReleaseObject(image);
+    }
+}
+
+// Every 16-bit source value over a spread of frames gives what the split and add tables say.
+TEST_P(Blend, AddAgreesWithTheTablesForEveryPixelValue) {
+    ASSERT_EQ(kzDraw::Screen(256, 256, 0), 1);
+    const ImageHandle all =
+        MakePicture(256, 256, [](int x, int y) { return static_cast<uint16_t>(y * 256 + x); });
+    const uint16_t floors[] = {0x0000, 0xFFFF, 0x7FFF, 0x8000, 0x0821, 0x7BEF, 0x1234, 0xC3A5};
+    for (uint16_t floor : floors) {
+        FillBack(floor);
+        kzDraw::PutAdd(0, 0, all, 0, 0, 256, 256);
+        const PixelSplit b = pixelSplitTable[floor];
+        for (int v = 1; v < 65536; ++v) {
+            const PixelSplit a = pixelSplitTable[static_cast<size_t>(v)];
+            const uint16_t expected = addBlendTable[0][0][a.r][b.r] |
+                                      addBlendTable[1][0][a.g][b.g] | addBlendTable[2][0][a.b][b.b];
+            ASSERT_EQ(Back().Row(v / 256)[v % 256], expected) << std::hex << v << " over " << floor;
+        }
+        EXPECT_EQ(Back().Row(0)[0], floor) << "value 0 leaves the frame";
     }
 }
 
@@ -99,7 +121,7 @@ TEST_P(Blend, ValueZeroIsTransparentWhateverTheKey) {
 // A sprite whose pixels are distinct 5-bit colours (green's low bit clear), with holes of 0.
 uint16_t Sprite(const effects_test::Layout& l, int x, int y) {
     if ((x + 2 * y) % 7 == 0) return 0;
-    return l.Pack5((x * 3 + 1) & 31, (y * 5 + 2) & 31, (x + y) & 31 | 1);
+    return l.Pack5((x * 3 + 1) & 31, (y * 5 + 2) & 31, ((x + y) & 31) | 1);
 }
 
 TEST_P(Blend, ClipsExactlyLikeTheKeyedBlit) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "framework/draw/kz_draw.h"
@@ -33,42 +32,12 @@ constexpr char kMincho[] =
 constexpr char kYen[] = "\x89~\x8BL\x8D\x86\x5C\x82\xC6\x94\xBC\x8Ap\xB6\xC0\xB6\xC5";
 // 日
 constexpr char kNichi[] = "\x93\xFA";
+// 日本
+constexpr char kNihon[] = "\x93\xFA\x96\x7B";
 
 constexpr uint16_t kFloor = 0x0000;
 constexpr uint16_t kNavy = 0x0010;
 constexpr uint16_t kWhite = 0xFFFF;
-
-void WriteBmp(const Surface16& s, const std::string& path) {
-    const int rowBytes = (s.width * 3 + 3) & ~3;
-    const uint32_t dataSize = static_cast<uint32_t>(rowBytes * s.height);
-    std::ofstream out(path, std::ios::binary);
-    auto u16 = [&](uint16_t v) {
-        out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8));
-    };
-    auto u32 = [&](uint32_t v) {
-        u16(static_cast<uint16_t>(v & 0xFFFF));
-        u16(static_cast<uint16_t>(v >> 16));
-    };
-    out.write("BM", 2);
-    u32(54 + dataSize);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(static_cast<uint32_t>(s.width));
-    u32(static_cast<uint32_t>(s.height));
-    u16(1);
-    u16(24);
-    for (int i = 0; i < 6; ++i) u32(0);
-    for (int y = s.height - 1; y >= 0; --y) {
-        for (int x = 0; x < s.width; ++x) {
-            const uint16_t p = s.Row(y)[x];
-            out.put(static_cast<char>((p & 0x1F) << 3));
-            out.put(static_cast<char>(((p >> 5) & 0x3F) << 2));
-            out.put(static_cast<char>((p >> 11) << 3));
-        }
-        for (int k = s.width * 3; k < rowBytes; ++k) out.put(0);
-    }
-}
 
 class SystemFont : public testing_support::FrameworkTest {
   protected:
@@ -77,7 +46,10 @@ class SystemFont : public testing_support::FrameworkTest {
         if (!plat::headless::UseSystemFonts(true)) GTEST_SKIP() << "no system fonts";
         plat::OpenWindow("Tolvane");
         ASSERT_EQ(kzDraw::Screen(640, 480, 0), 1);
-        if (kzText::FontCount() == 0) GTEST_SKIP() << "no faces installed";
+        bool ipaGothic = false;
+        for (int i = 0; i < kzText::FontCount(); ++i)
+            ipaGothic |= std::string(kzText::FontTable()[i].faceName) == "IPAGothic";
+        if (!ipaGothic) GTEST_SKIP() << "IPAGothic is not installed";
         kzDraw::Clear();
     }
     void TearDown() override {
@@ -87,9 +59,6 @@ class SystemFont : public testing_support::FrameworkTest {
     static uint16_t At(int x, int y) { return kzDraw::BackSurface()->Row(y)[x]; }
     static int Width(const char* text) {
         int w = 0;
-        plat::TextBitmap b;
-        kzText::SetFont(1, 12, 0, 0, 0, 0);
-        kzText::ReleaseFont();
         const int font = plat::OpenFont({"IPAGothic", 12, 0, 400, false, false, 128});
         plat::MeasureText(font, text, &w, nullptr);
         plat::CloseFont(font);
@@ -131,24 +100,79 @@ TEST_F(SystemFont, JapaneseLinesInTheirCells) {
 
     // Larger faces and styles, for the eye.
     kzText::SetFont(0, 32, 0, 0, 0, 0);
-    kzText::SetColor(kzText::Rgb(255, 255, 0), kzText::Rgb(0, 0, 0), 1);
+    kzText::SetColor(Rgb(255, 255, 0), Rgb(0, 0, 0), 1);
     kzText::Print(20, 90, kMincho);
     kzText::SetFont(1, 32, 0, 1, 0, 1);
-    kzText::SetColor(kzText::Rgb(0, 255, 255), kzText::Rgb(0, 0, 0), 1);
+    kzText::SetColor(Rgb(0, 255, 255), Rgb(0, 0, 0), 1);
     kzText::Print(20, 130, kSample);
     kzText::SetFont(1, 24, 0, 0, 1, 0);
-    kzText::SetColor(kzText::Rgb(255, 128, 128), kzText::Rgb(64, 0, 0), 0);
+    kzText::SetColor(Rgb(255, 128, 128), Rgb(64, 0, 0), 0);
     kzText::Print(20, 175, kCredit);
     kzText::SetFont(1, 24, 30, 0, 0, 0);
-    kzText::SetColor(kzText::Rgb(255, 255, 255), kzText::Rgb(0, 96, 0), 0);
+    kzText::SetColor(Rgb(255, 255, 255), Rgb(0, 96, 0), 0);
     kzText::Print(40, 400, kSample);
     kzText::SetFont(1, 16, 0, 0, 0, 0);
-    kzText::SetColor(kzText::Rgb(200, 200, 200), kzText::Rgb(0, 0, 0), 1);
+    kzText::SetColor(Rgb(200, 200, 200), Rgb(0, 0, 0), 1);
     kzText::PrintBox(380, 220, 620, 330, kMincho, 2);
     kzText::ReleaseFont();
 
-    if (const char* dir = std::getenv("TOLVANE_DUMP_DIR"))
-        WriteBmp(*kzDraw::BackSurface(), std::string(dir) + "/text.bmp");
+    if (const char* dir = std::getenv("TOLVANE_DUMP_DIR")) {
+        const Surface16& s = *kzDraw::BackSurface();
+        const std::string path = std::string(dir) + "/text.bmp";
+        EXPECT_TRUE(kzDraw::WriteBmp24(path.c_str(), s.pixels.data(), s.pitch, s.width, s.height));
+    }
+}
+
+int Ink(const plat::TextBitmap& b) {
+    int n = 0;
+    for (uint8_t c : b.ink) n += c >= 128;
+    return n;
+}
+
+// Styles and turns, measured on the rendered pictures themselves.
+TEST_F(SystemFont, StylesAndTurnsShapeThePicture) {
+    // 日本 at a cell of 24: whole pixels per em = round(24 x 2048 / 2203) = 22, two of them.
+    auto render = [](int escapement, int weight, bool italic, bool underline) {
+        plat::FontRequest request{"IPAGothic", 24, escapement, weight, italic, underline, 128};
+        const int font = plat::OpenFont(request);
+        plat::TextBitmap b;
+        EXPECT_TRUE(plat::RenderText(font, kNihon, b));
+        plat::CloseFont(font);
+        return b;
+    };
+    const plat::TextBitmap plain = render(0, 400, false, false);
+    EXPECT_EQ(plain.advance, 44);
+    EXPECT_EQ(plain.cellHeight, 24);
+    EXPECT_EQ(plain.width, 44);
+    EXPECT_EQ(plain.height, 24);
+    EXPECT_EQ(plain.originX, 0);
+    EXPECT_EQ(plain.originY, 0);
+
+    const plat::TextBitmap bold = render(0, 700, false, false);
+    EXPECT_GT(bold.advance, plain.advance - 1);
+    EXPECT_GT(Ink(bold), Ink(plain) * 5 / 4);
+
+    const plat::TextBitmap underlined = render(0, 400, false, true);
+    int fullRows = 0;
+    for (int y = 0; y < underlined.height; ++y) {
+        bool full = true;
+        for (int x = 0; x < underlined.advance; ++x)
+            full &= underlined.ink[static_cast<size_t>(y * underlined.width + x)] >= 128;
+        if (full) {
+            ++fullRows;
+            EXPECT_GT(y, 24 * 3 / 4) << "the line lies below the baseline";
+        }
+    }
+    EXPECT_GE(fullRows, 1);
+
+    // Turned a quarter counter-clockwise the line runs upward from its reference point, with
+    // the cells to its right.
+    const plat::TextBitmap up = render(900, 400, false, false);
+    EXPECT_NEAR(up.width, 24, 1);
+    EXPECT_NEAR(up.height, 44, 1);
+    EXPECT_NEAR(up.originX, 0, 1);
+    EXPECT_NEAR(up.originY, 44, 1);
+    EXPECT_NEAR(Ink(up), Ink(plain), Ink(plain) / 10);
 }
 
 }  // namespace

@@ -187,16 +187,41 @@ TEST_F(Text, PrintUsesTheContextColoursAndBackgroundMode) {
     for (const Case& c : cases) {
         Fill(kFloor);
         kzText::SetFont(1, 10, 0, 0, 0, 0);
-        if (c.setColor)
-            kzText::SetColor(kzText::Rgb(255, 0, 0), kzText::Rgb(0, 255, 0), c.transparent);
+        if (c.setColor) kzText::SetColor(Rgb(255, 0, 0), Rgb(0, 255, 0), c.transparent);
         kzText::Print(100, 100, "B");
         kzText::ReleaseFont();
         EXPECT_EQ(At(102, 102), c.ink);
         EXPECT_EQ(At(100, 100), c.background);
         EXPECT_EQ(ChangedOutside(100, 100, 105, 110), 0);
     }
-    EXPECT_EQ(textColor, kzText::Rgb(255, 0, 0));
-    EXPECT_EQ(textBackColor, kzText::Rgb(0, 255, 0));
+    EXPECT_EQ(textColor, Rgb(255, 0, 0));
+    EXPECT_EQ(textBackColor, Rgb(0, 255, 0));
+}
+
+TEST_F(Text, BufferContextsWriteTwiceTheHeightIntoTheFontBuffer) {
+    Surface16* buffer = kzDraw::ObjectSurface(3);
+    ASSERT_NE(buffer, nullptr);
+    std::fill(buffer->pixels.begin(), buffer->pixels.end(), kFloor);
+    kzText::SetBufferFont(0, 6);
+    EXPECT_EQ(fontSize, 12);
+    EXPECT_STREQ(kzText::LogFont()->faceName, kzText::sjis::kFaceMincho);
+    EXPECT_EQ(kzText::LogFont()->height, 12);
+    kzText::SetColor(Rgb(255, 255, 255), Rgb(0, 0, 128), 0);
+    kzText::Print(4, 2, "A");
+    kzText::ReleaseBufferFont();
+    EXPECT_EQ(buffer->Row(2)[4], kNavy);
+    EXPECT_EQ(buffer->Row(3)[5], kWhite);
+    EXPECT_EQ(buffer->Row(13)[9], kNavy) << "a 6 x 12 cell";
+    EXPECT_EQ(buffer->Row(14)[4], kFloor);
+    EXPECT_EQ(buffer->Row(2)[10], kFloor);
+    EXPECT_EQ(ChangedOutside(0, 0, 0, 0), 0) << "the back surface is not touched";
+}
+
+TEST_F(Text, NothingIsDrawnOnALostSurface) {
+    kzDraw::BackSurface()->lost = true;
+    kzText::DebugPrint(10, 10, "ABC");
+    kzDraw::BackSurface()->lost = false;
+    EXPECT_EQ(ChangedOutside(0, 0, 0, 0), 0);
 }
 
 TEST_F(Text, TextIsClippedToTheSurfaceOnly) {
@@ -207,6 +232,14 @@ TEST_F(Text, TextIsClippedToTheSurfaceOnly) {
     EXPECT_EQ(At(639, 479), kWhite);
     EXPECT_EQ(At(0, 0), kWhite);  // column 8 and row 6 of the first cell
     EXPECT_EQ(ChangedOutside(0, 0, 16, 6), 0 + 10 * 5) << "only the corner of the far text";
+}
+
+TEST_F(Text, ALoneLeadByteAtTheEndIsOneHalfWidthCharacter) {
+    kzText::ListFonts();
+    const char text[] = {'A', '\x93', '\0'};  // the text is cut inside 日
+    kzText::DebugPrint(0, 0, text);
+    EXPECT_EQ(At(11, 0), kNavy);
+    EXPECT_EQ(At(12, 0), kFloor);
 }
 
 TEST_F(Text, NothingIsDrawnWithoutAFontRecord) {
@@ -229,7 +262,7 @@ TEST_F(Text, DebugPrintfExpandsToAt255Characters) {
 TEST_F(Text, PrintBoxBreaksAlignsAndClips) {
     kzText::ListFonts();
     kzText::SetFont(1, 10, 0, 0, 0, 0);  // half-width cells of 5, lines of 10
-    kzText::SetColor(kzText::Rgb(255, 255, 255), kzText::Rgb(0, 0, 128), 0);
+    kzText::SetColor(Rgb(255, 255, 255), Rgb(0, 0, 128), 0);
     // Box 40 wide: "AAAA BBB" is 40 wide and fits, " CC" goes to the next line; the line feed
     // starts a third; D日本日本日本 (65 wide) breaks between its characters.
     const std::string text = std::string("AAAA BBB CC\nD") + kNihon + kNihon + kNihon;
