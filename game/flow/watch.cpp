@@ -23,10 +23,6 @@ void StopMusic() {
     kzMidi::Stop();
     Tell(Event::MusicStop, nullptr, 0);
 }
-void PlaySound(int sound, int copy) {
-    kzSound::Play(sound, copy);
-    Tell(Event::SoundPlay, nullptr, sound);
-}
 void LoadHiScoreFile() {
     LoadHiScore();
     Tell(Event::HiScoreLoad, nullptr, 0);

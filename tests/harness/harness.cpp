@@ -18,6 +18,7 @@
 #include "game/world/background.h"
 #include "game/world/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 #include "player/player.h"
 #include "tests/support/framework_fixture.h"
 
@@ -29,7 +30,7 @@ std::array<kzSystem::SceneFunction, 13> realScenes{};
 uint64_t framesRun = 0;
 Game* observed = nullptr;  // the game whose trace the game's own calls are noted in
 
-void OnGameEvent(watch::Event event, const char* detail, int value) {
+void OnGameEvent(watch::Event event, const char* detail, int /*value*/) {
     if (!observed) return;
     switch (event) {
         case watch::Event::MusicPlay:
@@ -37,9 +38,6 @@ void OnGameEvent(watch::Event event, const char* detail, int value) {
             break;
         case watch::Event::MusicStop:
             observed->Note("music stop");
-            break;
-        case watch::Event::SoundPlay:
-            observed->Note("sound " + std::to_string(value));
             break;
         case watch::Event::HiScoreLoad:
             observed->Note("score read");
@@ -155,6 +153,15 @@ void Game::Observe() {
     if (wipeStarted)
         wipeStartPresents_ =
             plat::headless::PresentCount() - static_cast<uint64_t>(wipeLength - wipeStep);
+    // A copy of a sound that starts playing was played; the audio rendered after each frame
+    // lets short sounds end, so that playing one again is seen again.
+    for (int slot = 0; slot < kSoundSlots; ++slot) {
+        for (int copy = 0; copy < kSoundCopies; ++copy) {
+            const bool playing = soundSlots[slot].buffers[copy].playing;
+            if (playing && !soundPlaying_[slot][copy]) Note("sound " + std::to_string(slot));
+            soundPlaying_[slot][copy] = playing;
+        }
+    }
     if (wipeStep == 0 && lastWipeStep_ != 0)
         Note("wipe done " + std::to_string(plat::headless::PresentCount() - wipeStartPresents_));
     lastWipeStep_ = wipeStep;
@@ -168,9 +175,13 @@ void Game::Step() {
         Note("quit");
         return;
     }
-    // Unpaced runs move the clock by the scripted frame time after every frame.
-    if (framesRun != before && options_.fixedFrameMs > 0)
-        plat::headless::AdvanceMs(static_cast<uint64_t>(options_.fixedFrameMs));
+    if (framesRun != before) {
+        // The sound a frame's worth of time plays.
+        plat::headless::RenderAudioFrames(kAudioRate / 60);
+        // Unpaced runs move the clock by the scripted frame time after every frame.
+        if (options_.fixedFrameMs > 0)
+            plat::headless::AdvanceMs(static_cast<uint64_t>(options_.fixedFrameMs));
+    }
     Observe();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/sound/kz_sound.h"
 #include "framework/system/kz_system.h"
 
 namespace harness {
@@ -26,7 +27,7 @@ struct Options {
 //   "scene 1 -> 11 wipe 3/26"   a scene change (with the reverse wipe it started)
 //   "scene 2 -> 1"              a change without a wipe
 //   "wipe done 26"              the wipe ended after that many presented frames
-//   "music play MIDI/TVM6.MID"  "music stop"   "sound 5" (its handle)
+//   "music play MIDI/TVM6.MID"  "music stop"   "sound 1" (a copy of sound 1 started)
 //   "score read"  "score write" the high-score file
 //   "quit"                      the program ended
 struct TraceEntry {
@@ -73,6 +74,7 @@ class Game {
     int lastScene_ = 0;
     int lastWipeStep_ = 0;
     uint64_t wipeStartPresents_ = 0;
+    bool soundPlaying_[kSoundSlots][kSoundCopies] = {};
     std::vector<TraceEntry> trace_;
 };
 

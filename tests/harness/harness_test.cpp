@@ -2,10 +2,15 @@
 // and Esc ends the program.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/draw/kz_draw.h"
+#include "framework/sound/kz_sound.h"
+#include "game/flow/sounds.h"
 #include "layout/layout_profile.h"
 #include "platform/headless/headless.h"
 #include "tests/harness/harness.h"
+#include "tests/support/framework_fixture.h"
 
 namespace {
 
@@ -46,6 +51,24 @@ TEST(Harness, EscEndsTheProgram) {
     EXPECT_TRUE(game.Ended());
     ASSERT_FALSE(game.Trace().empty());
     EXPECT_EQ(game.Trace().back().what, "quit");
+}
+
+TEST(Harness, TracesEverySoundPlayed) {
+    testing_support::TempDir data;
+    harness::WriteDataFolder(data.Path());
+    harness::Options options;
+    options.dataDir = data.Path();
+    harness::Game game(options);
+    game.RunFrames(2);
+    const std::string bom = "sound " + std::to_string(snd::BOM);
+    kzSound::Play(snd::BOM, -1);
+    game.RunFrames(1);
+    EXPECT_EQ(game.Count(bom), 1);
+    game.RunFrames(20);  // the stand-in sound lasts a tenth of a second
+    EXPECT_EQ(game.Count(bom), 1);
+    kzSound::Play(snd::BOM, -1);
+    game.RunFrames(1);
+    EXPECT_EQ(game.Count(bom), 2);
 }
 
 }  // namespace
