@@ -12,12 +12,12 @@ void SetObserver(Observer o) {
     observer = o;
 }
 
-void Invoke(const char* row, const char* name, Op op, int a, int b) {
+void Invoke(const Line* row, const char* name, Op op, int a, int b) {
     if (observer) observer(row, name);
     op(a, b);
 }
 
-void Invoke(const char* row, const char* name, void (*fn)()) {
+void Invoke(const Line* row, const char* name, void (*fn)()) {
     if (observer) observer(row, name);
     fn();
 }
@@ -76,7 +76,7 @@ void Run(Script script, const BossState& boss) {
             const int times = HoldingWindows(row, scrollDistance, boss);
             for (int t = 0; t < times; ++t)
                 for (size_t k = i + 1; k < end; ++k)
-                    if (GateHolds(script[k].gate)) Invoke(row.name, script[k].name, script[k].op);
+                    if (GateHolds(script[k].gate)) Invoke(&row, script[k].name, script[k].op);
         }
         i = end;
     }

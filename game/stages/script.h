@@ -106,11 +106,11 @@ void Run(Script script, const BossState& boss);
 int HoldingWindows(const Line& row, float distance, const BossState& boss);
 
 // Every call the stage frame makes goes through here, so that an observer (the tests) can
-// follow it: `row` is the script row that made it, or the frame step's name.
-using Observer = void (*)(const char* row, const char* name);
+// follow it: `row` is the script row that made it, null for the frame's own steps.
+using Observer = void (*)(const Line* row, const char* name);
 void SetObserver(Observer observer);
-void Invoke(const char* row, const char* name, Op op, int a = 0, int b = 0);
-void Invoke(const char* row, const char* name, void (*fn)());
+void Invoke(const Line* row, const char* name, Op op, int a = 0, int b = 0);
+void Invoke(const Line* row, const char* name, void (*fn)());
 
 }  // namespace stage
 

@@ -10,8 +10,8 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "UpdateStarfield", &UpdateStarfield, 80, 80);
-    Invoke("background", "ScrollBackground1", &ScrollBackground1);
+    Invoke(nullptr, "UpdateStarfield", &UpdateStarfield, 80, 80);
+    Invoke(nullptr, "ScrollBackground1", &ScrollBackground1);
 }
 
 // The boss 1 timeline, on its attack counter.

@@ -10,8 +10,8 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "UpdateStarfield", &UpdateStarfield, 130, 130);
-    Invoke("background", "ScrollBackground2", &ScrollBackground2);
+    Invoke(nullptr, "UpdateStarfield", &UpdateStarfield, 130, 130);
+    Invoke(nullptr, "ScrollBackground2", &ScrollBackground2);
 }
 
 #define BOSS7_SPINNERS_AIM                                                      \

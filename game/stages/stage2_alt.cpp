@@ -10,8 +10,8 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "ScrollBackgroundD", &ScrollBackgroundD);
-    Invoke("background", "UpdateStarfield", &UpdateStarfield, 100, 100);
+    Invoke(nullptr, "ScrollBackgroundD", &ScrollBackgroundD);
+    Invoke(nullptr, "UpdateStarfield", &UpdateStarfield, 100, 100);
 }
 
 // Table C: the boss 2 timeline.

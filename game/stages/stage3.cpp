@@ -11,8 +11,8 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "ScrollBackground6", &ScrollBackground6);
-    Invoke("background", "UpdateStarfield", &UpdateStarfield, 200, 150);
+    Invoke(nullptr, "ScrollBackground6", &ScrollBackground6);
+    Invoke(nullptr, "UpdateStarfield", &UpdateStarfield, 200, 150);
 }
 
 #define BOSS4_PELLETS                                                                       \

@@ -10,8 +10,8 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "ScrollBackground3", &ScrollBackground3);
-    Invoke("background", "ScrollBackground1", &ScrollBackground1);
+    Invoke(nullptr, "ScrollBackground3", &ScrollBackground3);
+    Invoke(nullptr, "ScrollBackground1", &ScrollBackground1);
 }
 
 #define BOSS5_PELLETS                                                                       \

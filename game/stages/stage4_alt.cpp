@@ -11,7 +11,7 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "ScrollBackgroundA", &ScrollBackgroundA);
+    Invoke(nullptr, "ScrollBackgroundA", &ScrollBackgroundA);
 }
 
 #define BOSS6_LASERS_AB OP(Boss6LaserA::Aim), OP(Boss6LaserB::Aim)

@@ -10,7 +10,7 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "ScrollBackground3", &ScrollBackground3);
+    Invoke(nullptr, "ScrollBackground3", &ScrollBackground3);
 }
 
 #define BOSS3_BEAMS                                                                   \

@@ -11,7 +11,7 @@ namespace stage {
 namespace {
 
 void Background() {
-    Invoke("background", "ScrollBackgroundD", &ScrollBackgroundD);
+    Invoke(nullptr, "ScrollBackgroundD", &ScrollBackgroundD);
 }
 
 #define BOSS8_PELLETS                                                                       \

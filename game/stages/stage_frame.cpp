@@ -22,7 +22,7 @@ constexpr int kContinueLife = 111;
 constexpr std::array<Window, 4> kCapsuleWindows{Closed(100, 150), Closed(300, 350),
                                                 Closed(500, 550), Closed(800, 850)};
 
-#define STEP(step, fn) Invoke(step, #fn, &fn)
+#define STEP(fn) Invoke(nullptr, #fn, &fn)
 
 void ClearFrame() {
     kzDraw::Clear();
@@ -52,8 +52,8 @@ void RunBossBlock(const Definition& stage) {
     const Boss& boss = stage.boss;
     BossState& state = *boss.state;
     if (!(scrollDistance > boss.phaseFrom && scrollDistance < boss.phaseTo)) return;
-    Invoke("boss", boss.moveName, boss.move);
-    Invoke("boss", boss.drawName, boss.draw);  // runs the boss's Die while hp <= 0
+    Invoke(nullptr, boss.moveName, boss.move);
+    Invoke(nullptr, boss.drawName, boss.draw);  // runs the boss's Die while hp <= 0
     if (state.hp > 0 && state.hp < boss.attackBelow) {
         state.attackCounter += 1;
         Run(stage.timeline, state);
@@ -64,51 +64,51 @@ void RunBossBlock(const Definition& stage) {
     // The time-out; a Die above may have reset the stage, so the clock is read again.
     if (scrollDistance >= boss.phaseTo - 100) {
         state.hp = 0;
-        Invoke("boss", boss.dieName, boss.die);
+        Invoke(nullptr, boss.dieName, boss.die);
     }
 }
 
 void RunCapsule(const Definition& stage) {
     if (stage.capsuleMovesFirst) {
-        STEP("capsule", PowerUp::Move);
-        STEP("capsule", PowerUp::Draw);
+        STEP(PowerUp::Move);
+        STEP(PowerUp::Draw);
     } else {
-        STEP("capsule", PowerUp::Draw);
-        STEP("capsule", PowerUp::Move);
+        STEP(PowerUp::Draw);
+        STEP(PowerUp::Move);
     }
     for (const Window& w : kCapsuleWindows)
-        if (w.Holds(scrollDistance)) STEP("capsule", PowerUp::Spawn);
-    if (stage.lastCapsule.Holds(scrollDistance)) STEP("capsule", PowerUp::Spawn);
+        if (w.Holds(scrollDistance)) STEP(PowerUp::Spawn);
+    if (stage.lastCapsule.Holds(scrollDistance)) STEP(PowerUp::Spawn);
 }
 
 void RunReplayBlock() {
-    if (shipType == 1) STEP("replay", MainShot::Schedule);
-    if (shipType == 2) STEP("replay", SecondShot::Schedule);
-    STEP("replay", LockLaserA::Fire);
-    STEP("replay", LockLaserB::Fire);
-    STEP("replay", LockLaserC::Fire);
-    STEP("replay", LockLaserD::Fire);
-    STEP("replay", LockLaserE::Fire);
-    STEP("replay", LockLaserF::Fire);
-    STEP("replay", LockLaserG::Fire);
-    STEP("replay", LockLaserH::Fire);
-    STEP("replay", MarkBossLocks);
-    STEP("replay", BossLockLaser1A::Fire);
-    STEP("replay", BossLockLaser1B::Fire);
-    STEP("replay", BossLockLaser2A::Fire);
-    STEP("replay", BossLockLaser2B::Fire);
-    STEP("replay", BossLockLaser3A::Fire);
-    STEP("replay", BossLockLaser3B::Fire);
-    STEP("replay", BossLockLaser4A::Fire);
-    STEP("replay", BossLockLaser4B::Fire);
-    STEP("replay", BossLockLaser5A::Fire);
-    STEP("replay", BossLockLaser5B::Fire);
-    STEP("replay", BossLockLaser6A::Fire);
-    STEP("replay", BossLockLaser6B::Fire);
-    STEP("replay", BossLockLaser7A::Fire);
-    STEP("replay", BossLockLaser7B::Fire);
-    STEP("replay", BossLockLaser8A::Fire);
-    STEP("replay", BossLockLaser8B::Fire);
+    if (shipType == 1) STEP(MainShot::Schedule);
+    if (shipType == 2) STEP(SecondShot::Schedule);
+    STEP(LockLaserA::Fire);
+    STEP(LockLaserB::Fire);
+    STEP(LockLaserC::Fire);
+    STEP(LockLaserD::Fire);
+    STEP(LockLaserE::Fire);
+    STEP(LockLaserF::Fire);
+    STEP(LockLaserG::Fire);
+    STEP(LockLaserH::Fire);
+    STEP(MarkBossLocks);
+    STEP(BossLockLaser1A::Fire);
+    STEP(BossLockLaser1B::Fire);
+    STEP(BossLockLaser2A::Fire);
+    STEP(BossLockLaser2B::Fire);
+    STEP(BossLockLaser3A::Fire);
+    STEP(BossLockLaser3B::Fire);
+    STEP(BossLockLaser4A::Fire);
+    STEP(BossLockLaser4B::Fire);
+    STEP(BossLockLaser5A::Fire);
+    STEP(BossLockLaser5B::Fire);
+    STEP(BossLockLaser6A::Fire);
+    STEP(BossLockLaser6B::Fire);
+    STEP(BossLockLaser7A::Fire);
+    STEP(BossLockLaser7B::Fire);
+    STEP(BossLockLaser8A::Fire);
+    STEP(BossLockLaser8B::Fire);
 }
 
 void RunningFrame(const Definition& stage) {
@@ -118,44 +118,44 @@ void RunningFrame(const Definition& stage) {
         if (stageFrame == 1 && stage.music) watch::PlayMusic(stage.music, 1);
         if (stageFrame >= kStageFrameWrap) stageFrame = 0;
     }
-    STEP("frame", ClearFrame);                         // 2
+    STEP(ClearFrame);                                  // 2
     scrollDistance += stage.clockRate * frameSeconds;  // 3
     // 4: the background, or the starfield alone.
     if (backgroundOff == 0) {
-        Invoke("background", "background", stage.background);
+        Invoke(nullptr, "background", stage.background);
     } else {
-        Invoke("background", "UpdateStarfield", &UpdateStarfield, stage.starsOffA, stage.starsOffB);
+        Invoke(nullptr, "UpdateStarfield", &UpdateStarfield, stage.starsOffA, stage.starsOffB);
     }
-    STEP("frame", Bomb::Draw);       // 5
-    RunBossBlock(stage);             // 6
-    STEP("frame", DrawPlayerShots);  // 7
+    STEP(Bomb::Draw);       // 5
+    RunBossBlock(stage);    // 6
+    STEP(DrawPlayerShots);  // 7
     Run(stage.earlyAttacks, *stage.boss.state);
     Run(stage.enemies, *stage.boss.state);  // 8
     RunCapsule(stage);                      // 9
-    STEP("frame", UpdatePlayer);            // 10
+    STEP(UpdatePlayer);                     // 10
     Run(stage.attacks, *stage.boss.state);  // 11
     // 12: the panel, the banners and the prompt, then the frame is shown.
-    STEP("frame", DrawScorePanel);
-    STEP("frame", DrawGameOverBanner);
-    STEP("frame", ShowContinuePrompt);
-    if (stage.sidePanels) STEP("frame", DrawSidePanels);
-    STEP("frame", PresentFrame);
-    STEP("frame", MovePlayer);  // 13
+    STEP(DrawScorePanel);
+    STEP(DrawGameOverBanner);
+    STEP(ShowContinuePrompt);
+    if (stage.sidePanels) STEP(DrawSidePanels);
+    STEP(PresentFrame);
+    STEP(MovePlayer);  // 13
     // 14: the bomb runs only while the shots are being cleared.
     if (clearShotsFlag == 1 && (!stage.bombNeedsMainShotOff || mainShotEnabled == 0))
-        STEP("frame", Bomb::Schedule);
-    STEP("frame", CollideBomb);
-    if (stage.specialAttack && specialAttackActive == 1) STEP("frame", SpecialShot::Schedule);
-    STEP("frame", CollideShots);             // 16
+        STEP(Bomb::Schedule);
+    STEP(CollideBomb);
+    if (stage.specialAttack && specialAttackActive == 1) STEP(SpecialShot::Schedule);
+    STEP(CollideShots);                      // 16
     if (stage.homingLasers && level == 3) {  // 17
-        STEP("lasers", HomingLaserA::Schedule);
-        STEP("lasers", HomingLaserB::Schedule);
-        STEP("lasers", HomingLaserC::Schedule);
-        STEP("lasers", HomingLaserD::Schedule);
+        STEP(HomingLaserA::Schedule);
+        STEP(HomingLaserB::Schedule);
+        STEP(HomingLaserC::Schedule);
+        STEP(HomingLaserD::Schedule);
     }
     Run(stage.laserMovers, *stage.boss.state);                   // 18
     if (stage.replayBlock && replayMode == 1) RunReplayBlock();  // 19
-    STEP("frame", RunGameOverTimer);                             // 20
+    STEP(RunGameOverTimer);                                      // 20
 }
 
 }  // namespace

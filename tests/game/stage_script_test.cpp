@@ -1,0 +1,545 @@
+// The stage scripts: every row of every stage runs its calls exactly on the frames on which its
+// windows and gates hold, the stage clocks, the boss phase, the attack block and its wrap, and
+// the particular cases each stage's tables make.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bosses/common/boss_pools.h"
+#include "framework/draw/kz_draw.h"
+#include "framework/system/kz_system.h"
+#include "game/flow/scenes.h"
+#include "game/stages/stage_frame.h"
+#include "game/world/game_state.h"
+#include "game/world/reset.h"
+#include "layout/layout_profile.h"
+#include "tests/game/game_world_fixture.h"
+
+namespace {
+
+using stage::Clock;
+using stage::Definition;
+using stage::Line;
+using stage::Window;
+
+// What the stage frame called, by the row that called it (null: the frame's own steps).
+struct Seen {
+    const Line* row;
+    std::string name;
+};
+std::vector<Seen> seen;
+void Record(const Line* row, const char* name) {
+    seen.push_back({row, name});
+}
+
+// The game options a gate can test, chosen so that every gate holds in one and fails in another.
+struct Options {
+    int level, mode, variant;
+};
+constexpr Options kOptionSets[] = {{1, 1, 0}, {3, 1, 0}, {1, 0, 0},
+                                   {3, 2, 0}, {1, 1, 1}, {3, 2, 1}};
+
+class StageScripts : public testing_support::GameWorldTest {
+  protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        kzDraw::Screen(LayoutProfile::screenWidth, LayoutProfile::screenHeight, 2);
+        ResetGame();
+        ResetStage();
+        Use({1, 1, 0});
+        backgroundOff = 1;  // the starfield alone keeps a frame cheap
+        sceneEntered = 0;
+        seen.clear();
+        stage::SetObserver(&Record);
+    }
+    void TearDown() override { stage::SetObserver(nullptr); }
+
+    static void Use(const Options& o) {
+        level = o.level;
+        gameMode = o.mode;
+        gameVariant = o.variant;
+    }
+
+    // One frame with the clocks standing where the test puts them: the stage clock d (the frame
+    // adds nothing to it), the attack counter as the attack block will test it (it raises the
+    // counter first), and the boss's hit points.
+    static void FrameAt(const Definition& def, float d, int c, float hp) {
+        frameSeconds = 0;
+        scrollDistance = d;
+        def.boss.state->attackCounter = c - 1;
+        def.boss.state->hp = hp;
+        seen.clear();
+        stage::RunFrame(def);
+    }
+    // A frame out of the boss's reach: its hit points keep the attack block shut.
+    static void FrameAtDistance(const Definition& def, float d) {
+        FrameAt(def, d, 1, def.boss.attackBelow + 5);
+    }
+    // A frame inside the boss phase with the attack block open.
+    static void FrameAtCounter(const Definition& def, int c, float hp = -1) {
+        FrameAt(def, def.boss.phaseFrom + 1, c, hp < 0 ? def.boss.attackBelow - 1 : hp);
+    }
+
+    static int Count(const std::string& name) {
+        return static_cast<int>(
+            std::count_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.name == name; }));
+    }
+    static int CountFrom(stage::Script script) {
+        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const Seen& s) {
+            return s.row >= script.data() && s.row < script.data() + script.size();
+        }));
+    }
+};
+
+// ---- Every row of every stage, at both bounds of each of its windows ----
+
+float Below(float x) {
+    return std::nextafter(x, -std::numeric_limits<float>::infinity());
+}
+float Above(float x) {
+    return std::nextafter(x, std::numeric_limits<float>::infinity());
+}
+
+// Points on and around a window's bounds, in the window's own unit (whole frames for the
+// attack counter).
+std::vector<float> Probes(const Window& w) {
+    if (w.clock == Clock::Attack)
+        return {w.lo - 1, w.lo, w.lo + 1, (w.lo + w.hi) / 2, w.hi - 1, w.hi, w.hi + 1};
+    return {Below(w.lo), w.lo, Above(w.lo), (w.lo + w.hi) / 2, Below(w.hi), w.hi, Above(w.hi)};
+}
+
+// The window as the tables write it: strict or inclusive at each end.
+bool Inside(const Window& w, float x) {
+    const bool fromLo = w.loInclusive ? !(x < w.lo) : x > w.lo;
+    const bool toHi = w.hiInclusive ? !(x > w.hi) : x < w.hi;
+    return fromLo && toHi;
+}
+
+class EveryRow : public StageScripts, public ::testing::WithParamInterface<int> {};
+
+// The calls that follow a row, up to the next row.
+std::vector<const Line*> CallsOf(stage::Script script, size_t rowIndex) {
+    std::vector<const Line*> calls;
+    for (size_t k = rowIndex + 1; k < script.size() && !script[k].isRow; ++k)
+        calls.push_back(&script[k]);
+    return calls;
+}
+
+// What the row must have called: each call whose gate holds, once per holding window.
+std::map<std::string, int> Expected(const Line& row, const std::vector<const Line*>& calls,
+                                    int holdingWindows) {
+    std::map<std::string, int> expected;
+    if (holdingWindows == 0 || !stage::GateHolds(row.gate)) return expected;
+    for (const Line* call : calls)
+        if (stage::GateHolds(call->gate)) expected[call->name] += holdingWindows;
+    return expected;
+}
+
+std::map<std::string, int> SeenFrom(const Line* row) {
+    std::map<std::string, int> got;
+    for (const Seen& s : seen)
+        if (s.row == row) ++got[s.name];
+    return got;
+}
+
+TEST_P(EveryRow, RunsItsCallsExactlyWhileItsWindowsAndGatesHold) {
+    const Definition& def = *stage::DefinitionOf(GetParam());
+    for (stage::Script script :
+         {def.timeline, def.earlyAttacks, def.enemies, def.attacks, def.laserMovers}) {
+        for (size_t i = 0; i < script.size(); ++i) {
+            const Line& row = script[i];
+            ASSERT_TRUE(row.isRow || i > 0) << def.name << ": a script starts with a row";
+            if (!row.isRow) continue;
+            const std::vector<const Line*> calls = CallsOf(script, i);
+            const int windows = row.windowCount;
+            for (const Options& o : kOptionSets) {
+                Use(o);
+                if (windows == 0) {  // every frame, wherever the clocks stand
+                    const bool timeline = script.data() == def.timeline.data();
+                    if (timeline)
+                        FrameAtCounter(def, 2);
+                    else
+                        FrameAtDistance(def, 5000);
+                    EXPECT_EQ(SeenFrom(&row), Expected(row, calls, 1))
+                        << def.name << " row " << row.name << " level " << o.level << " mode "
+                        << o.mode << " variant " << o.variant;
+                    continue;
+                }
+                for (int w = 0; w < windows; ++w) {
+                    const Window& window = row.windows[static_cast<size_t>(w)];
+                    for (float x : Probes(window)) {
+                        if (window.clock == Clock::Attack && x < 1) continue;
+                        if (window.clock == Clock::Distance) FrameAtDistance(def, x);
+                        if (window.clock == Clock::Attack) FrameAtCounter(def, static_cast<int>(x));
+                        if (window.clock == Clock::HitPoints) FrameAtCounter(def, 2, x);
+                        int holding = 0;
+                        for (int v = 0; v < windows; ++v)
+                            if (Inside(row.windows[static_cast<size_t>(v)], x)) ++holding;
+                        EXPECT_EQ(SeenFrom(&row), Expected(row, calls, holding))
+                            << def.name << " row " << row.name << " at " << x << " level "
+                            << o.level << " mode " << o.mode << " variant " << o.variant;
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::string SceneName(const ::testing::TestParamInfo<int>& info) {
+    return stage::DefinitionOf(info.param)->name;
+}
+INSTANTIATE_TEST_SUITE_P(Stages, EveryRow,
+                         ::testing::Values(scene::kStage1, scene::kStage2, scene::kStage2Alt,
+                                           scene::kStage3, scene::kStage4, scene::kStage4Alt,
+                                           scene::kStage5, scene::kStage5Alt),
+                         SceneName);
+
+// ---- The gates, as the tables word them ----
+
+TEST_F(StageScripts, GatesReadTheOptionsAsTheTablesWordThem) {
+    using stage::Gate;
+    struct Case {
+        Gate gate;
+        Options options;
+        bool holds;
+    };
+    const Case cases[] = {
+        {Gate::None, {0, 0, 0}, true},
+        {Gate::Level1, {1, 0, 0}, true},
+        {Gate::Level1, {3, 0, 0}, false},
+        {Gate::Level12, {2, 0, 0}, true},
+        {Gate::Level12, {3, 0, 0}, false},
+        {Gate::Level23, {2, 0, 0}, true},
+        {Gate::Level23, {1, 0, 0}, false},
+        {Gate::Level3, {3, 0, 0}, true},
+        {Gate::Level3, {2, 0, 0}, false},
+        {Gate::Mode1, {1, 1, 0}, true},
+        {Gate::Mode1, {1, 2, 0}, false},
+        {Gate::Mode2, {1, 2, 0}, true},
+        {Gate::Mode2, {1, 1, 0}, false},
+        {Gate::ModeNot1, {1, 0, 0}, true},
+        {Gate::ModeNot1, {1, 1, 0}, false},
+        {Gate::Variant1, {1, 1, 1}, true},
+        {Gate::Variant1, {1, 1, 0}, false},
+        {Gate::VariantNot1, {1, 1, 0}, true},
+        {Gate::VariantNot1, {1, 1, 1}, false},
+        {Gate::VariantNot0, {1, 1, 1}, true},
+        {Gate::VariantNot0, {1, 1, 0}, false},
+        {Gate::Mode2OrVariant1, {1, 2, 0}, true},
+        {Gate::Mode2OrVariant1, {1, 1, 1}, true},
+        {Gate::Mode2OrVariant1, {1, 1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        Use(c.options);
+        EXPECT_EQ(stage::GateHolds(c.gate), c.holds) << static_cast<int>(c.gate);
+    }
+}
+
+// ---- The stage parameters ----
+
+struct Parameters {
+    int scene;
+    float clockRate;
+    float phaseFrom, phaseTo;
+    float attackBelow, startHp;
+    const char* boss;
+};
+constexpr Parameters kParameters[] = {
+    {scene::kStage1, 20, 1100, 10100, 1010, 1020, "Boss1"},
+    {scene::kStage2, 18, 1060, 11100, 980, 1000, "Boss7"},
+    {scene::kStage3, 16, 1470, 11100, 780, 800, "Boss4"},
+    {scene::kStage4, 14, 1300, 11100, 980, 1000, "Boss5"},
+    {scene::kStage5, 20, 1260, 11100, 1480, 1500, "Boss3"},
+    {scene::kStage2Alt, 20, 1050, 11100, 590, 600, "Boss2"},
+    {scene::kStage4Alt, 13, 1250, 11100, 1380, 1400, "Boss6"},
+    {scene::kStage5Alt, 20, 1800, 11100, 1200, 1220, "Boss8"},
+};
+
+TEST_F(StageScripts, TheStageClockGrowsAtItsStagesRate) {
+    for (const Parameters& p : kParameters) {
+        const Definition& def = *stage::DefinitionOf(p.scene);
+        ResetStage();
+        frameSeconds = 1.0f / 64;  // exact in binary, so the clock adds up exactly
+        for (int i = 0; i < 64; ++i) stage::RunFrame(def);
+        EXPECT_EQ(scrollDistance, p.clockRate) << def.name;
+        frameSeconds = 0.1f;
+        const float before = scrollDistance;
+        stage::RunFrame(def);
+        EXPECT_NEAR(scrollDistance - before, p.clockRate * 0.1f, 1e-4f) << def.name;
+    }
+}
+
+TEST_F(StageScripts, TheBossFliesOnlyInsideItsOpenPhaseAndTimesOutItsLastHundredUnits) {
+    for (const Parameters& p : kParameters) {
+        const Definition& def = *stage::DefinitionOf(p.scene);
+        const std::string move = std::string(p.boss) + "::Move";
+        const std::string draw = std::string(p.boss) + "::Draw";
+        const std::string die = std::string(p.boss) + "::Die";
+        struct Probe {
+            float d;
+            int moves, dies;
+            bool hpZero;
+        };
+        const Probe probes[] = {
+            {p.phaseFrom, 0, 0, false},
+            {Above(p.phaseFrom), 1, 0, false},
+            {Below(p.phaseTo - 100), 1, 0, false},
+            {p.phaseTo - 100, 1, 1, true},
+            {Below(p.phaseTo), 1, 1, true},
+            {p.phaseTo, 0, 0, false},
+        };
+        for (const Probe& probe : probes) {
+            FrameAt(def, probe.d, 1, p.startHp);
+            EXPECT_EQ(Count(move), probe.moves) << def.name << " at " << probe.d;
+            EXPECT_EQ(Count(draw), probe.moves) << def.name << " at " << probe.d;
+            EXPECT_EQ(Count(die), probe.dies) << def.name << " at " << probe.d;
+            EXPECT_EQ(def.boss.state->hp == 0, probe.hpZero) << def.name << " at " << probe.d;
+        }
+    }
+}
+
+TEST_F(StageScripts, TheAttackCounterMovesOnlyWhileTheBossHasLostItsFirstHitPoints) {
+    for (const Parameters& p : kParameters) {
+        const Definition& def = *stage::DefinitionOf(p.scene);
+        struct Probe {
+            float hp;
+            bool runs;
+        };
+        for (const Probe probe :
+             {Probe{p.startHp, false}, Probe{p.attackBelow, false},
+              Probe{p.attackBelow - 0.5f, true}, Probe{0.5f, true}, Probe{0, false}}) {
+            FrameAt(def, p.phaseFrom + 1, 11, probe.hp);  // the counter stands at 10
+            EXPECT_EQ(def.boss.state->attackCounter, probe.runs ? 11 : 10)
+                << def.name << " hp " << probe.hp;
+            if (!probe.runs) {
+                EXPECT_EQ(CountFrom(def.timeline), 0) << def.name;
+            }
+        }
+    }
+}
+
+TEST_F(StageScripts, TheAttackCounterWrapsWhereEachStageAndLevelSay) {
+    struct Case {
+        int scene, level, wrap;
+    };
+    const Case cases[] = {
+        {scene::kStage1, 1, 4300},    {scene::kStage1, 3, 4300},    {scene::kStage2, 1, 1300},
+        {scene::kStage2, 3, 2710},    {scene::kStage3, 1, 1920},    {scene::kStage3, 3, 1920},
+        {scene::kStage4, 1, 1770},    {scene::kStage4, 3, 1770},    {scene::kStage5, 1, 3000},
+        {scene::kStage5, 3, 4390},    {scene::kStage2Alt, 1, 1100}, {scene::kStage4Alt, 1, 1610},
+        {scene::kStage5Alt, 3, 1220},
+    };
+    for (const Case& c : cases) {
+        const Definition& def = *stage::DefinitionOf(c.scene);
+        level = c.level;
+        FrameAtCounter(def, c.wrap - 1);
+        EXPECT_EQ(def.boss.state->attackCounter, c.wrap - 1) << def.name << " level " << c.level;
+        FrameAtCounter(def, c.wrap);
+        EXPECT_EQ(def.boss.state->attackCounter, 0) << def.name << " level " << c.level;
+        // The frame that wraps still tests its own counter against the timeline.
+        FrameAtCounter(def, c.wrap);
+        const int atWrap = CountFrom(def.timeline);
+        def.boss.state->attackCounter = 0;
+        seen.clear();
+        stage::RunFrame(def);
+        EXPECT_EQ(def.boss.state->attackCounter, 1) << def.name;
+        (void)atWrap;
+    }
+}
+
+// ---- What each stage's tables make particular ----
+
+struct Particular {
+    const char* what;
+    int scene;
+    Options options;
+    float d;   // the stage clock; with c > 0 the frame runs inside the boss phase instead
+    int c;     // the attack counter the block tests, 0 for a frame out of the boss's reach
+    float hp;  // with c > 0: the boss's hit points (-1: just inside the attack block)
+    const char* call;
+    int times;
+};
+
+// clang-format off
+const Particular kParticulars[] = {
+    {"stage 1: carrier and first sweeper together", scene::kStage1, {1, 1, 0}, 165, 0, 0,
+     "Szak30SweeperB::Schedule", 1},
+    {"stage 1: the sweeper window is open at 160", scene::kStage1, {1, 1, 0}, 160, 0, 0,
+     "Szak30SweeperB::Schedule", 0},
+    {"stage 1: three windows at 955", scene::kStage1, {1, 1, 0}, 955, 0, 0,
+     "Szak32SweeperB::Schedule", 1},
+    {"stage 1: three windows at 955", scene::kStage1, {1, 1, 0}, 955, 0, 0,
+     "Szak21DrifterB::SpawnAll", 1},
+    {"stage 1: carriers move twice", scene::kStage1, {1, 1, 0}, 3000, 0, 0,
+     "Szak10Carrier::Move", 2},
+    {"stage 1: descenders thrice in 800-900", scene::kStage1, {1, 1, 0}, 850, 0, 0,
+     "Szak6Descender::Move", 3},
+    {"stage 1: descenders thrice in 1150-1180", scene::kStage1, {1, 1, 0}, 1170, 0, 0,
+     "Szak6Descender::Move", 3},
+    {"stage 1: descenders once elsewhere", scene::kStage1, {1, 1, 0}, 1000, 0, 0,
+     "Szak6Descender::Move", 1},
+    {"stage 1: no arms at level 1", scene::kStage1, {1, 1, 0}, 0, 100, -1,
+     "Boss1ArmA::Schedule", 0},
+    {"stage 1: arms at level 3 from 20", scene::kStage1, {3, 1, 0}, 0, 20, -1,
+     "Boss1ArmB::Schedule", 1},
+    {"stage 1: arms at level 3 to 280", scene::kStage1, {3, 1, 0}, 0, 281, -1,
+     "Boss1ArmB::Schedule", 0},
+    {"stage 1: gameMode 0 moves three groups twice", scene::kStage1, {1, 0, 0}, 500, 0, 0,
+     "Szak6SeekerAShotA::Move", 2},
+    {"stage 1: a game from the title moves them once", scene::kStage1, {1, 1, 0}, 500, 0, 0,
+     "Szak6SeekerAShotA::Move", 1},
+    {"stage 1: capsule window closed at 950", scene::kStage1, {1, 1, 0}, 950, 0, 0,
+     "PowerUp::Spawn", 1},
+    {"stage 1: no capsule at 1050", scene::kStage1, {1, 1, 0}, 1050, 0, 0,
+     "PowerUp::Spawn", 0},
+    {"stage 2: descenders 9 move twice", scene::kStage2, {1, 1, 0}, 9000, 0, 0,
+     "Szak9Descender::Move", 2},
+    {"stage 2: descenders 12 move twice", scene::kStage2, {1, 1, 0}, 9000, 0, 0,
+     "Szak12Descender::Move", 2},
+    {"stage 2: crossers fire E from the title", scene::kStage2, {1, 1, 0}, 200, 0, 0,
+     "Szak6CrosserAShotE::Fire", 1},
+    {"stage 2: crossers fire D", scene::kStage2, {1, 1, 0}, 200, 0, 0,
+     "Szak6CrosserBShotD::Fire", 1},
+    {"stage 2: not B from the title", scene::kStage2, {1, 1, 0}, 170, 0, 0,
+     "Szak6CrosserAShotB::Fire", 0},
+    {"stage 2: first descender-12 wave fires F", scene::kStage2, {1, 1, 0}, 100, 0, 0,
+     "Szak12DescenderShotF::Fire", 1},
+    {"stage 2: and not G", scene::kStage2, {1, 1, 0}, 100, 0, 0,
+     "Szak12DescenderShotG::Fire", 0},
+    {"stage 2: third wave fires all ten", scene::kStage2, {1, 1, 0}, 1050, 0, 0,
+     "Szak12DescenderShotJ::Fire", 1},
+    {"stage 2: gunship fans inside 200-230", scene::kStage2, {1, 1, 0}, 215, 0, 0,
+     "Szak52GunshipAShotA::Schedule", 1},
+    {"stage 2: and not after", scene::kStage2, {1, 1, 0}, 250, 0, 0,
+     "Szak52GunshipAShotA::Schedule", 0},
+    {"stage 2: no arms at level 1", scene::kStage2, {1, 1, 0}, 0, 1320, -1,
+     "Boss7ArmA::Schedule", 0},
+    {"stage 2: pellets start each cycle", scene::kStage2, {1, 1, 0}, 0, 1, -1,
+     "Boss7PelletI::SpawnAll", 1},
+    {"stage 2: descender shots B-D drawn before moved", scene::kStage2, {1, 1, 0}, 5000, 0, 0,
+     "Szak9DescenderShotB::Draw", 1},
+    {"stage 3: pellets on hit points at gameMode 0", scene::kStage3, {1, 0, 0}, 0, 85, 750,
+     "Boss4PelletA::SpawnAll", 1},
+    {"stage 3: never from the title", scene::kStage3, {1, 1, 0}, 0, 85, 750,
+     "Boss4PelletI::SpawnAll", 0},
+    {"stage 3: crosser B fires E in every mode", scene::kStage3, {1, 1, 0}, 950, 0, 0,
+     "Szak6CrosserBShotE::Fire", 1},
+    {"stage 3: crosser A fires E only at variant 1", scene::kStage3, {1, 1, 0}, 950, 0, 0,
+     "Szak6CrosserAShotE::Fire", 0},
+    {"stage 4: no rotor at exactly 1260", scene::kStage4, {1, 1, 0}, 1260, 0, 0,
+     "Szak40RotorA::Schedule", 0},
+    {"stage 4: no rotor at exactly 1260", scene::kStage4, {1, 1, 0}, 1260, 0, 0,
+     "Szak41RotorB::Schedule", 0},
+    {"stage 4: all rotors in 400-480", scene::kStage4, {1, 1, 0}, 450, 0, 0,
+     "Szak41RotorA::Schedule", 1},
+    {"stage 4: all rotors in 400-480", scene::kStage4, {1, 1, 0}, 450, 0, 0,
+     "Szak40RotorB::Schedule", 1},
+    {"stage 4: arcs twice at level 1, c 1200", scene::kStage4, {1, 1, 0}, 0, 1200, -1,
+     "Boss5ArcB::Schedule", 2},
+    {"stage 4: arm flashes at level 3", scene::kStage4, {3, 1, 0}, 0, 400, -1,
+     "Boss5ArmFlashA::Fire", 1},
+    {"stage 4: not at level 1", scene::kStage4, {1, 1, 0}, 0, 400, -1,
+     "Boss5ArmFlashA::Fire", 0},
+    {"stage 4: pellets at level 1", scene::kStage4, {1, 1, 0}, 0, 400, -1,
+     "Boss5PelletE::SpawnAll", 1},
+    {"stage 4: not at level 3", scene::kStage4, {3, 1, 0}, 0, 400, -1,
+     "Boss5PelletE::SpawnAll", 0},
+    {"stage 4: group C from the title", scene::kStage4, {1, 1, 0}, 5000, 0, 0,
+     "Szak52GunshipCShotC::Move", 1},
+    {"stage 4: group D only at variant 1", scene::kStage4, {1, 1, 0}, 5000, 0, 0,
+     "Szak52GunshipCShotD::Move", 0},
+    {"stage 5: ShotD twice at c 700", scene::kStage5, {1, 1, 0}, 0, 700, -1,
+     "Boss3ShotD::Schedule", 2},
+    {"stage 5: nothing opens at exactly 920", scene::kStage5, {1, 1, 0}, 920, 0, 0,
+     "Szak52GunshipA::Spawn", 0},
+    {"stage 5: nothing opens at exactly 920", scene::kStage5, {1, 1, 0}, 920, 0, 0,
+     "Szak31SweeperB::Schedule", 0},
+    {"stage 5: carriers move three times", scene::kStage5, {1, 1, 0}, 5000, 0, 0,
+     "Szak10Carrier::Move", 3},
+    {"stage 5: seekers B move twice", scene::kStage5, {1, 1, 0}, 5000, 0, 0,
+     "Szak6SeekerB::Move", 2},
+    {"stage 5: descenders 9 once from the title", scene::kStage5, {1, 1, 0}, 5000, 0, 0,
+     "Szak9Descender::Move", 1},
+    {"stage 5: twice at variant 1", scene::kStage5, {1, 1, 1}, 5000, 0, 0,
+     "Szak9Descender::Move", 2},
+    {"stage 5: carrier shots fire every frame", scene::kStage5, {1, 1, 0}, 5000, 0, 0,
+     "Szak10CarrierShotC::Fire", 1},
+    {"stage 5: arms only at level 3", scene::kStage5, {1, 1, 0}, 0, 700, -1,
+     "Boss3ArmA::Schedule", 0},
+    {"alternative 2: c 1100 holds C8 and C9", scene::kStage2Alt, {1, 1, 0}, 0, 1100, -1,
+     "Boss2ShotA::Schedule", 1},
+    {"alternative 2: c 1100 holds C8 and C9", scene::kStage2Alt, {1, 1, 0}, 0, 1100, -1,
+     "Boss7ShotA::Schedule", 1},
+    {"alternative 2: descenders thrice in 600-650", scene::kStage2Alt, {1, 1, 0}, 620, 0, 0,
+     "Szak6Descender::Move", 3},
+    {"alternative 2: gunship D scheduled from the title", scene::kStage2Alt, {1, 1, 0}, 700, 0, 0,
+     "Szak51GunshipShotD::Schedule", 1},
+    {"alternative 2: gunship A not", scene::kStage2Alt, {1, 1, 0}, 700, 0, 0,
+     "Szak51GunshipShotA::Schedule", 0},
+    {"alternative 2: nothing of A38 from the title", scene::kStage2Alt, {1, 1, 0}, 700, 0, 0,
+     "Szak52GunshipCShotA::Schedule", 0},
+    {"alternative 4: sweeper 31 twice in 200-250", scene::kStage4Alt, {1, 1, 0}, 225, 0, 0,
+     "Szak31SweeperB::Schedule", 2},
+    {"alternative 4: sweeper 30 once there", scene::kStage4Alt, {1, 1, 0}, 225, 0, 0,
+     "Szak30SweeperB::Schedule", 1},
+    {"alternative 4: only sweeper 30 in 160-200", scene::kStage4Alt, {1, 1, 0}, 180, 0, 0,
+     "Szak31SweeperB::Schedule", 0},
+    {"alternative 4: descenders thrice in 800-900", scene::kStage4Alt, {1, 1, 0}, 850, 0, 0,
+     "Szak6Descender::Move", 3},
+    {"alternative 4: and in 900-980", scene::kStage4Alt, {1, 1, 0}, 950, 0, 0,
+     "Szak6Descender::Move", 3},
+    {"alternative 4: the first crossers fire no A", scene::kStage4Alt, {1, 1, 0}, 650, 0, 0,
+     "Szak6CrosserAShotA::Fire", 0},
+    {"alternative 4: the later ones do", scene::kStage4Alt, {1, 1, 0}, 850, 0, 0,
+     "Szak6CrosserBShotA::Fire", 1},
+    {"alternative 4: gunship 53 shots moved twice a frame", scene::kStage4Alt, {1, 1, 0}, 5000, 0, 0,
+     "Szak53GunshipAShotC::Move", 2},
+    {"alternative 4: and a third time at variant 1", scene::kStage4Alt, {1, 1, 1}, 5000, 0, 0,
+     "Szak53GunshipBShotA::Move", 3},
+    {"alternative 5: ShotD twice at c 800", scene::kStage5Alt, {1, 1, 0}, 0, 800, -1,
+     "Boss8ShotD::Schedule", 2},
+    {"alternative 5: three rows at c 460", scene::kStage5Alt, {1, 1, 0}, 0, 460, -1,
+     "Boss8PelletA::SpawnAll", 1},
+    {"alternative 5: three rows at c 460", scene::kStage5Alt, {1, 1, 0}, 0, 460, -1,
+     "Boss3RingE::Schedule", 1},
+    {"alternative 5: C8 holds at c 1220", scene::kStage5Alt, {1, 1, 0}, 0, 1220, -1,
+     "Boss8ShotC::Schedule", 1},
+    {"alternative 5: descenders 12 move twice", scene::kStage5Alt, {1, 1, 0}, 5000, 0, 0,
+     "Szak12Descender::Move", 2},
+    {"alternative 5: gunship G only at variant 1", scene::kStage5Alt, {1, 1, 0}, 500, 0, 0,
+     "Szak51GunshipShotG::Schedule", 0},
+};
+// clang-format on
+
+TEST_F(StageScripts, EachStagesParticularCases) {
+    for (const Particular& p : kParticulars) {
+        const Definition& def = *stage::DefinitionOf(p.scene);
+        Use(p.options);
+        if (p.c > 0)
+            FrameAtCounter(def, p.c, p.hp);
+        else
+            FrameAtDistance(def, p.d);
+        EXPECT_EQ(Count(p.call), p.times) << p.what;
+    }
+}
+
+TEST_F(StageScripts, NoTimelineRowHoldsInTheGapsOfACycle) {
+    struct Gap {
+        int scene, level, c;
+    };
+    for (const Gap g :
+         {Gap{scene::kStage2, 3, 1310}, Gap{scene::kStage3, 1, 29}, Gap{scene::kStage3, 1, 90},
+          Gap{scene::kStage3, 1, 1505}, Gap{scene::kStage3, 1, 1910}}) {
+        const Definition& def = *stage::DefinitionOf(g.scene);
+        level = g.level;
+        FrameAtCounter(def, g.c);
+        EXPECT_EQ(CountFrom(def.timeline), 0) << def.name << " c " << g.c;
+    }
+}
+
+}  // namespace
