@@ -1,5 +1,6 @@
 #include "bosses/common/boss_body.h"
 
+#include "framework/sound/kz_sound.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 #include "game/flow/assets.h"
@@ -108,7 +109,7 @@ void Die(const Body& body) {
         e.y = boss.y + ry;
     }
     // Every call starts one more explosion sound on the next copy in turn.
-    watch::PlaySound(snd::BOM, -1);
+    kzSound::Play(snd::BOM, -1);
     boss.deathTimer += 10 * frameSeconds;
     if (boss.deathTimer > kMusicStopFrom && boss.deathTimer < kMusicStopTo) watch::StopMusic();
     if (boss.deathTimer > kDeathEnds) {

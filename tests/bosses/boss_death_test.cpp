@@ -53,7 +53,7 @@ TEST_F(BossTest, ALivingBossDoesNotDie) {
         ops.die(0, 0);
         EXPECT_EQ(ops.state->deathTimer, 0);
     }
-    EXPECT_EQ(heard.bomPlays, 0);
+    EXPECT_EQ(boss_test::NextBomCopy(), 0);  // no explosion sound
 }
 
 TEST_F(BossTest, TheFirstStepScattersTheExplosionsAroundTheBoss) {
@@ -122,8 +122,10 @@ TEST_F(BossTest, DeathSequenceFrameByFrameEndsTheStage) {
         while (currentScene == 99 && call < 1000) {
             ++call;
             const int stopsBefore = heard.musicStops;
+            const int copyBefore = boss_test::NextBomCopy();
             Boss(c.boss).die(0, 0);
-            EXPECT_EQ(heard.bomPlays, call);
+            // One explosion sound a call, on the next copy in turn.
+            ASSERT_EQ(boss_test::NextBomCopy(), (copyBefore + 1) % kSoundCopies) << call;
             const bool stops = call >= 321 && call <= 383;
             ASSERT_EQ(heard.musicStops - stopsBefore, stops ? 1 : 0) << "call " << call;
         }
@@ -146,8 +148,9 @@ TEST_F(BossTest, DeathSequenceFrameByFrameEndsTheStage) {
         EXPECT_FLOAT_EQ(small[5].y, 2550);
 
         // A second call in the same frame finds a living boss and does nothing.
+        const int copyAfter = boss_test::NextBomCopy();
         Boss(c.boss).die(0, 0);
-        EXPECT_EQ(heard.bomPlays, 449);
+        EXPECT_EQ(boss_test::NextBomCopy(), copyAfter);
         EXPECT_FLOAT_EQ(s.hp, c.startHp);
     }
 }

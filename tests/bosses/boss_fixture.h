@@ -8,6 +8,7 @@
 
 #include "bosses/common/boss_pools.h"
 #include "framework/draw/kz_draw.h"
+#include "framework/sound/kz_sound.h"
 #include "framework/system/kz_system.h"
 #include "game/flow/assets.h"
 #include "game/flow/sounds.h"
@@ -41,16 +42,20 @@ inline const BossOps& Boss(int number) {
     return kBosses[number - 1];
 }
 
-// Sounds and music calls seen since the fixture started.
+// Music stops seen since the fixture started.
 struct Heard {
-    int bomPlays = 0;
     int musicStops = 0;
 };
 inline Heard heard;
 
-inline void Listen(watch::Event event, const char*, int value) {
-    if (event == watch::Event::SoundPlay && value == snd::BOM) ++heard.bomPlays;
+inline void Listen(watch::Event event, const char*, int) {
     if (event == watch::Event::MusicStop) ++heard.musicStops;
+}
+
+// The explosion sound's slot: every play takes the next of its copies in turn.
+constexpr SoundHandle kBomSlot = kSoundSlots - 1;
+inline int NextBomCopy() {
+    return soundSlots[kBomSlot].nextCopy;
 }
 
 // Pictures of one solid colour each, for the sprites a test looks for on the back buffer.
@@ -71,14 +76,22 @@ class BossTest : public testing_support::GameWorldTest {
                                &img::BOSS71, &img::BOS111, &img::BOS511, &img::BBAK1B, &img::ZBAK1B,
                                &boss2ImageHandle, &boss8ImageHandle})
             *h = kNoPicture;
-        snd::BOM = -1;
+        // A slot with its copies but no samples: playing moves on to the next copy, silently.
+        soundEnabled = 1;
+        soundSlots[kBomSlot].inUse = 1;
+        soundSlots[kBomSlot].copyCount = kSoundCopies;
+        soundSlots[kBomSlot].nextCopy = 0;
+        snd::BOM = kBomSlot;
         heard = Heard{};
         watch::SetObserver(&Listen);
         ResetStage();
         currentScene = 2;
         previousScene = 2;
     }
-    void TearDown() override { watch::SetObserver(nullptr); }
+    void TearDown() override {
+        watch::SetObserver(nullptr);
+        soundSlots[kBomSlot].inUse = 0;
+    }
 
     static ImageHandle Solid(int w, int h, uint16_t colour) {
         const ImageHandle handle = kzDraw::CreateObject(w, h, 2);
