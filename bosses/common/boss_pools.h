@@ -1,0 +1,362 @@
+// The eight bosses and their attack families: one namespace each, with its fixed pool.
+//
+// The list below is in the order in which a stage start resets them: boss by boss, its state
+// (S), its attack families (A) and its explosions (E); a few families are reset with another
+// boss than their owner. Columns of A: name, record kind, records, reset rule, and P while the
+// family's own behaviour is still to come (its operations do nothing yet) or R once it has its
+// own file. A record kind and count is part of the family's own work and may change when it
+// lands; the reset rules are fixed.
+#pragma once
+
+#include <array>
+
+#include "bosses/common/boss_state.h"
+#include "player/lock_target.h"
+
+namespace boss_reset {
+constexpr GroupReset kFrame10{};
+constexpr GroupReset kFrame7{ResetFrame::Random7, kParkHeading};
+constexpr GroupReset kFrame10Fan{ResetFrame::Random10, kParkHeadingFan};
+constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
+}  // namespace boss_reset
+
+// S(boss)  A(family, record kind, records, rule, status)  E(boss)
+#define TOLVANE_BOSS_POOLS(S, A, E)                    \
+    S(1)                                               \
+    A(Boss1ShotA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotF, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ArmA, ShotRecord, 10, kFrame10, P)          \
+    A(Boss1ArmB, ShotRecord, 10, kFrame10, P)          \
+    A(Boss1AimedA, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedB, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedC, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedD, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedE, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedF, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedG, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedH, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedI, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1AimedJ, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss1VolleyA, VolleyShot, 12, kFrame7, P)        \
+    A(Boss1SpiralA, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpiralB, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpiralC, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpiralD, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpiralE, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpiralF, FanShot, 12, kFrame7, P)           \
+    A(Boss1TripleSpiralA, FanShot, 36, kFrame7, P)     \
+    A(Boss1TripleSpiralB, FanShot, 36, kFrame7, P)     \
+    A(Boss1TripleSpiralC, FanShot, 36, kFrame7, P)     \
+    A(Boss1TripleSpiralD, FanShot, 36, kFrame7, P)     \
+    A(Boss1TripleSpiralE, FanShot, 36, kFrame7, P)     \
+    A(Boss1TripleSpiralF, FanShot, 36, kFrame7, P)     \
+    A(Boss1SpreadA, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpreadB, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpreadC, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpreadD, FanShot, 12, kFrame7, P)           \
+    A(Boss1ShotC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotG, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotH, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1ShotI, ShotRecord, 10, kFrame10, P)         \
+    A(Boss1PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss1PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss1PelletC, ShotRecord, 10, kFrame10, P)       \
+    E(1)                                               \
+    S(2)                                               \
+    A(Boss7ShotC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2RingA, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss2RingB, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss7ShotA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2ShotA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2ShotC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2ShotD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2ShotE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss2PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss2PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss2PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss2PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss2PelletE, ShotRecord, 10, kFrame10, P)       \
+    E(2)                                               \
+    S(3)                                               \
+    A(Boss3BeamA, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamB, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamC, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamD, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamE, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamF, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamG, BeamBead, 20, kFrame10, P)           \
+    A(Boss3BeamH, BeamBead, 20, kFrame10, P)           \
+    A(Boss3SpiralA, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralB, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralC, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralD, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralE, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralF, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralG, FanShot, 12, kFrame7, P)           \
+    A(Boss3SpiralH, FanShot, 12, kFrame7, P)           \
+    A(Boss3TripleSpiralA, FanShot, 36, kFrame7, P)     \
+    A(Boss3TripleSpiralB, FanShot, 36, kFrame7, P)     \
+    A(Boss3ArmA, ShotRecord, 10, kFrame10, P)          \
+    A(Boss3ArmB, ShotRecord, 10, kFrame10, P)          \
+    A(Boss3ArmC, ShotRecord, 10, kFrame10, P)          \
+    A(Boss3ArmD, ShotRecord, 10, kFrame10, P)          \
+    A(Boss3ShotA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3RingA, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss3RingB, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss3RingC, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss3RingD, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss3ShotC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3ShotD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3ShotE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3ShotF, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3ShotG, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3PelletF, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3PelletG, ShotRecord, 10, kFrame10, P)       \
+    E(3)                                               \
+    S(4)                                               \
+    A(Boss4BeamA, BeamBead, 20, kFrame10, P)           \
+    A(Boss4BeamB, BeamBead, 20, kFrame10, P)           \
+    A(Boss4BeamC, BeamBead, 20, kFrame10, P)           \
+    A(Boss4BeamD, BeamBead, 20, kFrame10, P)           \
+    A(Boss4BeamE, BeamBead, 20, kFrame10, P)           \
+    A(Boss4BeamF, BeamBead, 20, kFrame10, P)           \
+    A(Boss4WhipA, WhipLink, 10, kFrame10, P)           \
+    A(Boss4WhipB, WhipLink, 10, kFrame10, P)           \
+    A(Boss4WhipC, WhipLink, 10, kFrame10, P)           \
+    A(Boss4WhipD, WhipLink, 10, kFrame10, P)           \
+    A(Boss4FanA, FanShot, 12, kFrame7Fan, P)           \
+    A(Boss4FanB, FanShot, 12, kFrame7Fan, P)           \
+    A(Boss4SpinnerY, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerZ, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerAA, AimedChainShot, 10, kFrame10, P) \
+    A(Boss4SpinnerAB, AimedChainShot, 10, kFrame10, P) \
+    A(Boss4SpinnerAC, AimedChainShot, 10, kFrame10, P) \
+    A(Boss4SpinnerAD, AimedChainShot, 10, kFrame10, P) \
+    A(Boss4SpinnerA, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerB, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerC, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerD, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerE, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerF, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerG, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerH, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerI, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerJ, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerK, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerL, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerM, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerN, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerO, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerP, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerQ, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerR, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerS, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerT, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerU, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerV, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerW, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4SpinnerX, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss4TwinA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4TwinB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4TwinC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RingA, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss4RingB, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss4RainA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RainB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RainC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RainD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RainE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RainF, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4RainG, ShotRecord, 10, kFrame10, P)         \
+    A(Boss4PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletF, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletG, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletH, ShotRecord, 10, kFrame10, P)       \
+    A(Boss4PelletI, ShotRecord, 10, kFrame10, P)       \
+    E(4)                                               \
+    S(5)                                               \
+    A(Boss5ArmFlashA, ArmFlash, 1, kFrame10, P)        \
+    A(Boss5ArmFlashB, ArmFlash, 1, kFrame10, P)        \
+    A(Boss5BeamA, BeamBead, 20, kFrame10, P)           \
+    A(Boss5BeamB, BeamBead, 20, kFrame10, P)           \
+    A(Boss5BeamC, BeamBead, 20, kFrame10, P)           \
+    A(Boss5BeamD, BeamBead, 20, kFrame10, P)           \
+    A(Boss5BeamE, BeamBead, 20, kFrame10, P)           \
+    A(Boss5BeamF, BeamBead, 20, kFrame10, P)           \
+    A(Boss5WhipA, WhipLink, 10, kFrame10, P)           \
+    A(Boss5WhipB, WhipLink, 10, kFrame10, P)           \
+    A(Boss5FanA, FanShot, 12, kFrame7, P)              \
+    A(Boss5FanB, FanShot, 12, kFrame7, P)              \
+    A(Boss5FanC, FanShot, 12, kFrame7Fan, P)           \
+    A(Boss5FanD, FanShot, 12, kFrame7Fan, P)           \
+    A(Boss5ArcA, FanShot, 12, kFrame10, P)             \
+    A(Boss5RainA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss5RainB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss5RainC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss5RainD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss5ArcB, FanShot, 12, kFrame10, P)             \
+    A(Boss5ArcC, FanShot, 12, kFrame10, P)             \
+    A(Boss5PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletF, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletG, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletH, ShotRecord, 10, kFrame10, P)       \
+    A(Boss5PelletI, ShotRecord, 10, kFrame10, P)       \
+    E(5)                                               \
+    S(6)                                               \
+    A(Boss6LaserA, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss6LaserB, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss6LaserC, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss6LaserD, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss6LaserE, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss6LaserF, AimedChainShot, 10, kFrame10, P)    \
+    A(Boss6ShotA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotF, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotG, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotH, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6ShotI, ShotRecord, 10, kFrame10, P)         \
+    A(Boss6RingA, AimedRingShot, 12, kFrame10Fan, P)   \
+    A(Boss6PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletF, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletG, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletH, ShotRecord, 10, kFrame10, P)       \
+    A(Boss6PelletI, ShotRecord, 10, kFrame10, P)       \
+    E(6)                                               \
+    S(7)                                               \
+    A(Boss7ArmA, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmB, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmC, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmD, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmE, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmF, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmG, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmH, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7ArmI, ShotRecord, 10, kFrame10, P)          \
+    A(Boss7SpinnerA, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerB, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerC, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerD, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerE, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerF, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerG, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerH, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerI, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerJ, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerK, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7SpinnerL, AimedChainShot, 10, kFrame10, P)  \
+    A(Boss7ShotE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotF, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7RingA, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss7RingB, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss7ShotG, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotH, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotI, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotJ, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotK, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotL, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7ShotM, ShotRecord, 10, kFrame10, P)         \
+    A(Boss7PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletF, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletG, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletH, ShotRecord, 10, kFrame10, P)       \
+    A(Boss7PelletI, ShotRecord, 10, kFrame10, P)       \
+    E(7)                                               \
+    S(8)                                               \
+    A(Boss8ShotA, ShotRecord, 10, kFrame10, P)         \
+    A(Boss8ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss8ShotC, ShotRecord, 10, kFrame10, P)         \
+    A(Boss8ShotD, ShotRecord, 10, kFrame10, P)         \
+    A(Boss8ShotE, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3RingE, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss8PelletA, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletB, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletD, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletF, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletG, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletH, ShotRecord, 10, kFrame10, P)       \
+    A(Boss8PelletI, ShotRecord, 10, kFrame10, P)       \
+    E(8)
+
+// The bosses: number, starting hit points, lock points per list, status as above.
+#define TOLVANE_BOSSES(B) \
+    B(1, 1020, 3, P)      \
+    B(2, 600, 3, P)       \
+    B(3, 1500, 5, P)      \
+    B(4, 800, 3, P)       \
+    B(5, 1000, 5, P)      \
+    B(6, 1400, 3, P)      \
+    B(7, 1000, 3, P)      \
+    B(8, 1220, 3, P)
+
+#define TOLVANE_DECLARE_BOSS(number, startHp, lockCount, status) \
+    extern BossState boss##number##State;                        \
+    namespace Boss##number {                                     \
+        inline constexpr float kStartHp = startHp;               \
+        inline std::array<LockTarget, lockCount> lockListA;      \
+        inline std::array<LockTarget, lockCount> lockListB;      \
+        inline std::array<BossExplosion, 6> smallExplosions;     \
+        inline std::array<BossExplosion, 8> bigExplosions;       \
+        void Move(int = 0, int = 0);                             \
+        void Draw(int = 0, int = 0);                             \
+        void Die(int = 0, int = 0);                              \
+        void SetHit(int = 0);                                    \
+    }
+#define TOLVANE_DECLARE_BOSS_FAMILY(name, kind, count, rule, status) \
+    namespace name {                                                 \
+    inline constexpr GroupReset kReset = boss_reset::rule;           \
+    inline std::array<kind, count> records;                          \
+    void Aim(int = 0, int = 0);                                      \
+    void Schedule(int = 0, int = 0);                                 \
+    void SpawnAll(int = 0, int = 0);                                 \
+    void Fire(int = 0, int = 0);                                     \
+    void Move(int = 0, int = 0);                                     \
+    void Draw(int = 0, int = 0);                                     \
+    inline void Reset() {                                            \
+        ParkBullets(records, kReset);                                \
+    }                                                                \
+    }
+#define TOLVANE_BOSS_NOTHING(number)
+
+TOLVANE_BOSSES(TOLVANE_DECLARE_BOSS)
+TOLVANE_BOSS_POOLS(TOLVANE_BOSS_NOTHING, TOLVANE_DECLARE_BOSS_FAMILY, TOLVANE_BOSS_NOTHING)
+
+// The intro pictures of bosses 1, 5 and 7.
+extern BossIntro boss1Intro, boss5Intro, boss7Intro;
+
+// Stage-start resets of the bosses' side, in their order.
+void ResetBossLocks();
+void ResetBossIntros();
+void ResetBosses();

@@ -1,0 +1,81 @@
+// The backdrop of the play field: the scrolling background layers and the starfield, and the
+// backdrop pieces the game keeps without using them.
+#pragma once
+
+#include <array>
+
+// One 480-pixel tile of a background layer.
+struct ScrollTile {
+    float x = 0, y = 0;  // top-left corner on the screen
+    float spare = 0;
+    float vx = 0;  // drift, pixels per second; set by the ship's keys, used by layers A, B, C
+    float spareB = 0;
+};
+
+// One falling streak of the starfield.
+struct StarParticle {
+    int variant = 0;  // 0 to 6, the streak's look
+    float x = 0, y = 0;
+    float vx = 0;  // nothing sets it: stars fall straight
+    float vy = 0;
+};
+
+// An unused full-field overlay picture.
+struct OverlaySprite {
+    float x = 0, y = 0;
+    float vy = 0;
+    float spare = 0;
+    int active = 0;
+};
+
+constexpr int kLayerTiles = 5000;
+constexpr int kSideStripTiles = 5001;
+constexpr int kStars = 100;
+using LayerTiles = std::array<ScrollTile, kLayerTiles>;
+
+extern LayerTiles layer1Tiles, layer2Tiles, layer3Tiles, layer6Tiles;
+extern LayerTiles layerATiles, layerBTiles, layerCTiles, layerDTiles;
+extern std::array<ScrollTile, kSideStripTiles> sideStripLeftTiles, sideStripRightTiles;
+extern std::array<StarParticle, kStars> stars;
+
+// Draw and scroll one layer for one frame. A stage with two layers draws layer 3 first.
+void ScrollBackground1();
+void ScrollBackground2();
+void ScrollBackground3();
+void ScrollBackground6();
+void ScrollBackgroundA();
+void ScrollBackgroundB();
+void ScrollBackgroundC();
+void ScrollBackgroundD();
+// Draws and moves the stars; a star that falls out re-enters at a fall speed of b to b + a - 1.
+void UpdateStarfield(int a, int b);
+
+void DrawSidePanels();
+void DrawSideStripLeft();
+void DrawSideStripRight();
+namespace OverlayA {
+inline OverlaySprite sprite;
+void Spawn(int = 0);
+void Draw(int = 0);
+void Move(int = 0);
+}  // namespace OverlayA
+namespace OverlayB {
+inline OverlaySprite sprite;
+void Spawn(int = 0);
+void Draw(int = 0);
+void Move(int = 0);
+}  // namespace OverlayB
+namespace OverlayC {
+inline OverlaySprite sprite;
+void Spawn(int = 0);
+void Draw(int = 0);
+void Move(int = 0);
+}  // namespace OverlayC
+
+// A new game lays every layer out from its first tile; a stage start scatters the stars.
+void LayOutBackgrounds();
+void ResetStarfield();
+
+// The speed of a layer at a stage clock: the sum of the speeds of every band that holds it.
+enum class SpeedTable { Layer3, LayerD, LayerB, LayerA, Layer6, LayerC };
+float BandSpeed(SpeedTable table, float distance);

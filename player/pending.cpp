@@ -1,0 +1,45 @@
+// The ship's operations whose own behaviour has not landed yet: they do nothing, so a stage
+// runs without a ship. Each leaves this file when its own file arrives.
+#include "player/player.h"
+
+void UpdatePlayer() {}
+void MovePlayer() {}
+void DrawPlayerShots() {}
+void CollideShots() {}
+void CollideBomb() {}
+void ShowContinuePrompt() {}
+void DrawGameOverBanner() {}
+void RunGameOverTimer() {}
+void MarkBossLocks() {}
+void ReadPlayerKeys() {}
+
+namespace MainShot {
+void Schedule(int, int) {}
+}  // namespace MainShot
+namespace SecondShot {
+void Schedule(int, int) {}
+}  // namespace SecondShot
+namespace SpecialShot {
+void Schedule(int, int) {}
+}  // namespace SpecialShot
+namespace Bomb {
+void Draw(int, int) {}
+void Schedule(int, int) {}
+}  // namespace Bomb
+namespace PowerUp {
+void Draw(int, int) {}
+void Move(int, int) {}
+void Spawn(int, int) {}
+}  // namespace PowerUp
+
+#define PENDING_HOMING(name)   \
+    namespace name {           \
+    void Schedule(int, int) {} \
+    void Move(int, int) {}     \
+    }
+#define PENDING_LOCK(name, count) \
+    namespace name {              \
+    void Fire(int, int) {}        \
+    void Move(int, int) {}        \
+    }
+TOLVANE_PLAYER_LASERS(PENDING_HOMING, PENDING_LOCK)

@@ -1,0 +1,121 @@
+// The ship and its weapons, as the game flow sees them: globals, pools and operations.
+#pragma once
+
+#include <array>
+
+#include "bosses/common/boss_pools.h"
+#include "enemies/enemy_pools.h"
+#include "player/player_records.h"
+
+// ---- Globals ----
+extern float playerX, playerY;    // the ship's top-left corner
+extern float playerVX, playerVY;  // pixels per second
+extern int life;                  // the life gauge
+extern int bombStock;
+extern int bankFrame, bankStep;
+extern int mainShotCounter, secondShotCounter, specialAttackCounter;
+extern int mainShotEnabled, secondShotEnabled, mainShotFlash;
+extern int specialAttackActive;
+extern int clearShotsFlag;  // while 1 most enemy bullets park and the bomb runs
+extern int bombCounter;
+extern int playerVulnerable;  // 1 while the ship can be hit; enemy bullets clear it
+extern int playerInvulnerable, playerInvulnerableTimer;
+extern int gameOver, gameOverCountdown;
+extern int lockBoxX, lockBoxY;
+extern float gameOverSeconds, gameOverZoom;
+extern int replayMode;   // 1 while the ship flies the recorded frames
+extern int replayIndex;  // the next record of replayTable, 0 to 59999
+
+constexpr int kReplayFrames = 60000;
+extern std::array<ReplayFrame, kReplayFrames> replayTable;  // never cleared
+extern PowerUpState powerUp;
+extern std::array<FlyInPlayer, 2> flyInPlayers;
+
+// ---- Pools and the operations the stages call ----
+namespace MainShot {
+inline std::array<PlayerShot, 78> shots;
+void Schedule(int = 0, int = 0);
+}  // namespace MainShot
+namespace SecondShot {
+inline std::array<PlayerShot, 78> shots;
+void Schedule(int = 0, int = 0);
+}  // namespace SecondShot
+namespace SpecialShot {
+inline std::array<SpecialShotSlot, 200> slots;
+void Schedule(int = 0, int = 0);
+}  // namespace SpecialShot
+namespace Bomb {
+inline std::array<BombFragmentSlot, 80> fragments;
+void Draw(int = 0, int = 0);
+void Schedule(int = 0, int = 0);
+}  // namespace Bomb
+namespace DeathFragment {
+inline std::array<DeathFragmentSlot, 80> fragments;
+}
+namespace PowerUp {
+void Draw(int = 0, int = 0);
+void Move(int = 0, int = 0);
+void Spawn(int = 0, int = 0);
+}  // namespace PowerUp
+
+// The lasers, in the order a stage start resets them: homing lasers (three chains of 15
+// segments), then one lock laser per lock point of its family or boss list.
+// H(name)  L(name, lock points)
+#define TOLVANE_PLAYER_LASERS(H, L)             \
+    H(HomingLaserA)                             \
+    L(LockLaserA, Szak3Riser::locks.size())     \
+    L(LockLaserB, Szak4Riser::locks.size())     \
+    H(HomingLaserB)                             \
+    H(HomingLaserC)                             \
+    H(HomingLaserD)                             \
+    L(LockLaserC, Szak21DrifterA::locks.size()) \
+    L(LockLaserD, Szak22DrifterA::locks.size()) \
+    L(LockLaserE, Szak40RotorA::locks.size())   \
+    L(LockLaserF, Szak41RotorA::locks.size())   \
+    L(LockLaserG, Szak40RotorB::locks.size())   \
+    L(LockLaserH, Szak41RotorB::locks.size())   \
+    L(BossLockLaser1A, Boss1::lockListA.size()) \
+    L(BossLockLaser1B, Boss1::lockListB.size()) \
+    L(BossLockLaser2A, Boss2::lockListA.size()) \
+    L(BossLockLaser2B, Boss2::lockListB.size()) \
+    L(BossLockLaser3A, Boss3::lockListA.size()) \
+    L(BossLockLaser3B, Boss3::lockListB.size()) \
+    L(BossLockLaser4A, Boss4::lockListA.size()) \
+    L(BossLockLaser4B, Boss4::lockListB.size()) \
+    L(BossLockLaser5A, Boss5::lockListA.size()) \
+    L(BossLockLaser5B, Boss5::lockListB.size()) \
+    L(BossLockLaser6A, Boss6::lockListA.size()) \
+    L(BossLockLaser6B, Boss6::lockListB.size()) \
+    L(BossLockLaser7A, Boss7::lockListA.size()) \
+    L(BossLockLaser7B, Boss7::lockListB.size()) \
+    L(BossLockLaser8A, Boss8::lockListA.size()) \
+    L(BossLockLaser8B, Boss8::lockListB.size())
+
+#define TOLVANE_DECLARE_HOMING_LASER(name)            \
+    namespace name {                                  \
+    inline std::array<LaserSegment, 3 * 15> segments; \
+    void Schedule(int = 0, int = 0);                  \
+    void Move(int = 0, int = 0);                      \
+    }
+#define TOLVANE_DECLARE_LOCK_LASER(name, count)      \
+    namespace name {                                 \
+    inline std::array<LaserSegment, count> segments; \
+    void Fire(int = 0, int = 0);                     \
+    void Move(int = 0, int = 0);                     \
+    }
+TOLVANE_PLAYER_LASERS(TOLVANE_DECLARE_HOMING_LASER, TOLVANE_DECLARE_LOCK_LASER)
+
+void UpdatePlayer();
+void MovePlayer();
+void DrawPlayerShots();
+void CollideShots();
+void CollideBomb();
+void ShowContinuePrompt();
+void DrawGameOverBanner();
+void RunGameOverTimer();
+void MarkBossLocks();
+void ReadPlayerKeys();
+
+// Stage-start resets of the player's pools.
+void ResetPlayerLasers();
+void ResetPlayerProjectiles();

@@ -1,0 +1,309 @@
+// The score, its cap, the high-score file and the score panel.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/flow/assets.h"
+#include "game/world/reset.h"
+#include "game/world/score.h"
+#include "game/world/score_panel.h"
+#include "layout/layout_profile.h"
+#include "tests/game/game_world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::GameWorldTest;
+using testing_support::InTempDirTest;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ScoreFileOf(const std::string& text) {
+    std::string bytes = text;
+    bytes.resize(255, '\0');
+    return bytes;
+}
+
+// ---- AddScore ----
+
+struct AddScoreCase {
+    const char* name;
+    int gameMode, gameVariant;
+    int score, hiScore, points;
+    int expectScore, expectHiScore;
+};
+void PrintTo(const AddScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AddScoreRule : public GameWorldTest, public testing::WithParamInterface<AddScoreCase> {};
+
+TEST_P(AddScoreRule, AddsOnlyInScoringModesCapsAndRaisesTheHighScore) {
+    const AddScoreCase& c = GetParam();
+    gameMode = c.gameMode;
+    gameVariant = c.gameVariant;
+    score = c.score;
+    hiScore = c.hiScore;
+    AddScore(c.points);
+    EXPECT_EQ(score, c.expectScore);
+    EXPECT_EQ(hiScore, c.expectHiScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddScoreRule,
+    testing::Values(AddScoreCase{"PlainGame", 1, 0, 0, 500, 100, 100, 500},
+                    AddScoreCase{"PassesTheHighScore", 1, 0, 450, 500, 100, 550, 550},
+                    AddScoreCase{"SecondModeSecondVariant", 2, 1, 10, 500, 5, 15, 500},
+                    AddScoreCase{"BeforeTheFirstGameNothingScores", 0, 0, 0, 500, 100, 0, 500},
+                    AddScoreCase{"OtherVariantNothingScores", 1, 2, 0, 500, 100, 0, 500},
+                    AddScoreCase{"OtherModeNothingScores", 3, 0, 0, 500, 100, 0, 500},
+                    AddScoreCase{"OverTheCap", 1, 0, 999999990, 500, 20, 999999999, 999999999},
+                    AddScoreCase{"AtTheCap", 1, 0, 999999999, 999999999, 1, 999999999, 999999999},
+                    AddScoreCase{"HugeBonusDoesNotWrap", 1, 0, 999999999, 500, INT_MAX, 999999999,
+                                 999999999},
+                    AddScoreCase{"CapNeverLowersATenDigitHighScore", 1, 0, 999999990, 1234567890,
+                                 20, 999999999, 1234567890},
+                    AddScoreCase{"CapAppliesWhateverTheMode", 0, 0, 1000000005, 500, 100, 999999999,
+                                 999999999}),
+    [](const testing::TestParamInfo<AddScoreCase>& info) { return info.param.name; });
+
+// ---- Loading the high score ----
+
+enum class Place { Missing, File, Directory, Fifo };
+struct LoadCase {
+    const char* name;
+    Place place;
+    std::string bytes;
+    int expectHiScore;  // starting from the start-up value 500
+};
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadHiScoreFile : public InTempDirTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadHiScoreFile, ReadsTheLeadingNumberOfARegularFileOnly) {
+    const LoadCase& c = GetParam();
+    fs::create_directory("SCORE");
+    switch (c.place) {
+        case Place::Missing:
+            break;
+        case Place::File:
+            WriteAll("SCORE/score.dat", c.bytes);
+            break;
+        case Place::Directory:
+            fs::create_directory("SCORE/score.dat");
+            break;
+        case Place::Fifo:
+            ASSERT_EQ(mkfifo("SCORE/score.dat", 0600), 0);
+            break;
+    }
+    LoadHiScore();
+    EXPECT_EQ(hiScore, c.expectHiScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadHiScoreFile,
+    testing::Values(LoadCase{"MissingFileKeepsTheHighScore", Place::Missing, "", 500},
+                    LoadCase{"AsSaved", Place::File, ScoreFileOf("500"), 500},
+                    LoadCase{"FiveCharactersNoZeros", Place::File, "12345", 12345},
+                    LoadCase{"AtoiSkipsSpaceTakesSignStopsAtText", Place::File, " \t+77xyz", 77},
+                    // A negative number is no high score to keep: the run's best (0) is higher.
+                    LoadCase{"NegativeNumber", Place::File, ScoreFileOf("-42"), 0},
+                    LoadCase{"TwentyDigitsSaturate", Place::File, "99999999999999999999", INT_MAX},
+                    LoadCase{"TextHoldsNoNumber", Place::File, "abc", 0},
+                    LoadCase{"EmptyFile", Place::File, "", 0},
+                    LoadCase{"DirectoryInPlaceOfTheFile", Place::Directory, "", 500},
+                    LoadCase{"FifoInPlaceOfTheFile", Place::Fifo, "", 500}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// ---- Saving the high score ----
+
+class HiScoreFile : public InTempDirTest {};
+
+TEST_F(HiScoreFile, SaveWritesExactly255BytesOfDecimalTextAndZeros) {
+    SaveHiScore();  // the SCORE folder is made when missing
+    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("500"));
+    hiScore = 123456789;
+    SaveHiScore();
+    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("123456789"));
+    EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
+}
+
+TEST_F(HiScoreFile, SaveNeverLowersTheStoredScore) {
+    fs::create_directory("SCORE");
+    WriteAll("SCORE/score.dat", ScoreFileOf("99999"));
+    hiScore = 500;  // Esc straight from the title
+    SaveHiScore();
+    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("99999"));
+}
+
+TEST_F(HiScoreFile, AHigherScoreOfGameOneSurvivesTheStartOfGameTwo) {
+    fs::create_directory("SCORE");
+    WriteAll("SCORE/score.dat", ScoreFileOf("700"));
+    ResetGame();
+    LoadHiScore();
+    ASSERT_EQ(hiScore, 700);
+    gameMode = 1;
+    AddScore(10000);
+    ASSERT_EQ(hiScore, 10000);
+
+    ResetGame();  // the title starts game two: the file still holds 700
+    LoadHiScore();
+    EXPECT_EQ(hiScore, 10000);
+    SaveHiScore();
+    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("10000"));
+}
+
+TEST_F(HiScoreFile, AFileInPlaceOfTheFolderMakesTheSaveFailQuietly) {
+    WriteAll("SCORE", "not a folder");
+    hiScore = 800;
+    SaveHiScore();
+    EXPECT_EQ(ReadAll("SCORE"), "not a folder");
+}
+
+TEST_F(HiScoreFile, AReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    fs::create_directory("SCORE");
+    WriteAll("SCORE/score.dat", ScoreFileOf("700"));
+    fs::permissions("SCORE", fs::perms::owner_read | fs::perms::owner_exec);
+    hiScore = 900;
+    SaveHiScore();
+    fs::permissions("SCORE", fs::perms::owner_all);
+    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("700"));
+}
+
+// ---- The replay file ----
+
+class ReplayFile : public InTempDirTest {};
+
+TEST_F(ReplayFile, SavesOneBankFrameAsTextAndStopsAtTheTableEnd) {
+    replayIndex = 7;
+    replayTable[7].bankFrame = 5;
+    SaveReplayFile();
+    std::string expected = "5";
+    expected.resize(64999, '\0');
+    EXPECT_EQ(ReadAll("Replay.dat"), expected);
+    EXPECT_EQ(replayIndex, 8);
+
+    fs::remove("Replay.dat");
+    replayIndex = kReplayFrames;
+    SaveReplayFile();
+    EXPECT_FALSE(fs::exists("Replay.dat"));
+    EXPECT_EQ(replayIndex, kReplayFrames);
+}
+
+TEST_F(ReplayFile, LoadKeepsTheBankFrameOnTheShipSheet) {
+    replayIndex = 3;
+    WriteAll("Replay.dat", "4");
+    LoadReplayFile();
+    EXPECT_EQ(replayTable[3].bankFrame, 4);
+    EXPECT_EQ(replayIndex, 3);
+    WriteAll("Replay.dat", "123456789012");
+    LoadReplayFile();
+    EXPECT_EQ(replayTable[3].bankFrame, 6);
+    replayIndex = kReplayFrames;  // past the table: nothing read, nothing written
+    LoadReplayFile();
+}
+
+// ---- The score panel ----
+
+constexpr ImageHandle kDigits = 7, kSmall = 9;
+
+// The digits a row of the panel shows, read back from the blits: '_' where nothing is drawn.
+std::string Row(const std::array<PanelBlit, kPanelBlitsMax>& blits, int count, int x0, int step,
+                int width, int y, bool large) {
+    std::string shown(width, '_');
+    for (int n = 0; n < count; ++n) {
+        const PanelBlit& b = blits[n];
+        if (b.y != y || b.image != (large ? kDigits : kSmall)) continue;
+        if (b.x < x0 || (b.x - x0) % step != 0 || (b.x - x0) / step >= width) continue;
+        int d = large ? b.srcLeft / 20 : (b.srcLeft - 8) / 7;
+        if (large) {
+            EXPECT_EQ(b.srcTop, 0);
+            EXPECT_EQ(b.srcRight, 20 * d + 20);
+            EXPECT_EQ(b.srcBottom, 25);
+        } else {
+            EXPECT_EQ(b.srcTop, 70);
+            EXPECT_EQ(b.srcRight, 15 + 7 * d);
+            EXPECT_EQ(b.srcBottom, 80);
+        }
+        shown[(b.x - x0) / step] = static_cast<char>('0' + d);
+    }
+    return shown;
+}
+
+struct PanelCase {
+    const char* name;
+    int score, hiScore, life, bombStock;
+    const char *expectScore, *expectHiScore, *expectLife, *expectBombs;
+};
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScorePanel : public GameWorldTest, public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(ScorePanel, DrawsEachDigitAtItsPlace) {
+    const PanelCase& c = GetParam();
+    img::SUJI09 = kDigits;
+    img::MYMY = kSmall;
+    score = c.score;
+    hiScore = c.hiScore;
+    life = c.life;
+    bombStock = c.bombStock;
+    std::array<PanelBlit, kPanelBlitsMax> blits;
+    int count = ScorePanelBlits(blits);
+    constexpr int ox = LayoutProfile::offsetX;
+    EXPECT_EQ(Row(blits, count, ox + 100, 20, 9, 0, true), c.expectScore);
+    EXPECT_EQ(Row(blits, count, ox + 300, 10, 9, 6, false), c.expectHiScore);
+    EXPECT_EQ(Row(blits, count, ox + 440, 10, 3, 6, false), c.expectLife);
+    EXPECT_EQ(Row(blits, count, ox + 520, 10, 2, 6, false), c.expectBombs);
+
+    // The two labels are drawn whatever the counts.
+    bool bombLabel = false, lifeLabel = false;
+    for (int n = 0; n < count; ++n) {
+        const PanelBlit& b = blits[n];
+        if (b.x == ox + 490 && b.y == 6 && b.image == kSmall && b.srcLeft == 170 &&
+            b.srcTop == 70 && b.srcRight == 194 && b.srcBottom == 80)
+            bombLabel = true;
+        if (b.x == ox + 410 && b.y == 6 && b.image == kSmall && b.srcLeft == 200 &&
+            b.srcTop == 70 && b.srcRight == 224 && b.srcBottom == 80)
+            lifeLabel = true;
+    }
+    EXPECT_TRUE(bombLabel);
+    EXPECT_TRUE(lifeLabel);
+    img::SUJI09 = img::MYMY = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScorePanel,
+    testing::Values(PanelCase{"Zero", 0, 0, 0, 0, "000000000", "000000000", "000", "00"},
+                    PanelCase{"Cap", 999999999, 999999999, 999, 99, "999999999", "999999999", "999",
+                              "99"},
+                    PanelCase{"Typical", 1234, 500, 999, 5, "000001234", "000000500", "999", "05"},
+                    PanelCase{"WideValuesShowTheirLeadingDigits", 1, 1234567890, 1000, 105,
+                              "000000001", "123456789", "100", "10"},
+                    PanelCase{"NegativeCountersAreHidden", 5, 500, -1, -5, "000000005", "000000500",
+                              "___", "__"},
+                    // A negative score or high score never shows its sign, only its digits.
+                    PanelCase{"NegativeScoreShowsNoSign", -5, -42, 0, 0, "_00000005", "_00000042",
+                              "000", "00"}),
+    [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+}  // namespace
