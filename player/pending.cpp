@@ -2,26 +2,12 @@
 // runs without a ship. Each leaves this file when its own file arrives.
 #include "player/player.h"
 
-void UpdatePlayer() {}
-void MovePlayer() {}
-void DrawPlayerShots() {}
-void CollideShots() {}
 void CollideBomb() {}
 void ShowContinuePrompt() {}
 void DrawGameOverBanner() {}
 void RunGameOverTimer() {}
 void MarkBossLocks() {}
-void ReadPlayerKeys() {}
 
-namespace MainShot {
-void Schedule(int, int) {}
-}  // namespace MainShot
-namespace SecondShot {
-void Schedule(int, int) {}
-}  // namespace SecondShot
-namespace SpecialShot {
-void Schedule(int, int) {}
-}  // namespace SpecialShot
 namespace Bomb {
 void Draw(int, int) {}
 void Schedule(int, int) {}

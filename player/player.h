@@ -25,6 +25,7 @@ extern int lockBoxX, lockBoxY;
 extern float gameOverSeconds, gameOverZoom;
 extern int replayMode;   // 1 while the ship flies the recorded frames
 extern int replayIndex;  // the next record of replayTable, 0 to 59999
+extern int shipImage;    // the ship's sprite sheet; the select screens load it
 
 constexpr int kReplayFrames = 60000;
 extern std::array<ReplayFrame, kReplayFrames> replayTable;  // never cleared

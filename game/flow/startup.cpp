@@ -1,40 +1,38 @@
-// Start-up and the key commands. For now the game opens its screen, loads its pictures and runs
-// an empty title frame; Esc saves the high score and quits.
+// The one start-up step: the screen, the play field's clip, every picture but the ship sheet
+// and both sounds, the default high score, and the title as the first scene.
 #include <string>
 
 #include "framework/draw/kz_draw.h"
+#include "framework/sound/kz_sound.h"
 #include "game/flow/assets.h"
 #include "game/flow/game.h"
 #include "game/flow/scenes.h"
+#include "game/flow/sounds.h"
 #include "game/world/game_state.h"
-#include "game/world/score.h"
 #include "layout/layout_profile.h"
+
+namespace {
+
+// Every picture sits in IMAGE/ under its own name. A failed load leaves 0 in its handle and
+// keeps its slot claimed, so every later picture gets the same object number either way.
+ImageHandle LoadPicture(const char* name) {
+    std::string path = std::string("IMAGE/") + name + ".BMP";
+    return kzDraw::LoadObject(path.c_str(), 1);
+}
+
+}  // namespace
 
 void LoadGameAssets() {
     kzDraw::Screen(LayoutProfile::screenWidth, LayoutProfile::screenHeight, 2);
+    ForgetShipSheet();
     kzDraw::SetClip(LayoutProfile::fieldLeft, LayoutProfile::fieldTop, LayoutProfile::fieldRight,
                     LayoutProfile::screenHeight);
-    // Every handle takes the loader's result, a failed load included (it then names object 0).
-#define LOAD_PICTURE(handle, name) \
-    img::handle = kzDraw::LoadObject((std::string("IMAGE/") + name + ".BMP").c_str(), 1);
-#define LOAD_SOUND(handle, path)
-    TOLVANE_GAME_ASSETS(LOAD_PICTURE, LOAD_SOUND)
-#undef LOAD_PICTURE
-#undef LOAD_SOUND
+#define TOLVANE_LOAD_PICTURE(handle, name) img::handle = LoadPicture(name);
+#define TOLVANE_LOAD_SOUND(handle, path) snd::handle = kzSound::LoadObject(path, 1);
+    TOLVANE_GAME_ASSETS(TOLVANE_LOAD_PICTURE, TOLVANE_LOAD_SOUND)
+#undef TOLVANE_LOAD_PICTURE
+#undef TOLVANE_LOAD_SOUND
     hiScore = 500;
-    currentScene = 1;
+    currentScene = scene::kTitle;
     previousScene = 0;
-}
-
-void HandleKeyCommand(int virtualKey) {
-    if (virtualKey == 0x1B) {
-        SaveHiScore();
-        kzSystem::Shutdown();
-    }
-}
-
-void RunTitleScene() {
-    kzDraw::Clear();
-    kzDraw::SetVSync(1);
-    kzDraw::Present();
 }

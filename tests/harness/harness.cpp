@@ -1,13 +1,23 @@
 #include "tests/harness/harness.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_input.h"
+#include "game/flow/asset_list.h"
 #include "game/flow/game.h"
+#include "game/flow/watch.h"
+#include "game/world/background.h"
+#include "game/world/game_state.h"
 #include "platform/headless/headless.h"
+#include "player/player.h"
 #include "tests/support/framework_fixture.h"
 
 namespace harness {
@@ -16,6 +26,39 @@ namespace {
 // The scene functions are wrapped so the harness can count the frames they run.
 std::array<kzSystem::SceneFunction, 13> realScenes{};
 uint64_t framesRun = 0;
+Game* observed = nullptr;  // the game whose trace the game's own calls are noted in
+
+void OnGameEvent(watch::Event event, const char* detail, int value) {
+    if (!observed) return;
+    switch (event) {
+        case watch::Event::MusicPlay:
+            observed->Note(std::string("music play ") + (detail ? detail : ""));
+            break;
+        case watch::Event::MusicStop:
+            observed->Note("music stop");
+            break;
+        case watch::Event::SoundPlay:
+            observed->Note("sound " + std::to_string(value));
+            break;
+        case watch::Event::HiScoreLoad:
+            observed->Note("score read");
+            break;
+        case watch::Event::HiScoreSave:
+            observed->Note("score write");
+            break;
+    }
+}
+
+// A program starts with every game global at 0; tests share one process, so put them back.
+void ForgetEarlierGames() {
+    score = hiScore = bestScoreThisRun = 0;
+    level = gameMode = gameVariant = effectsFlag = shipType = 0;
+    mouseControl = keyboardControl = noDeath = backgroundOff = 0;
+    scrollDistance = 0;
+    stageFrame = paused = continuePrompt = continueDeclined = 0;
+    replayMode = 0;
+    specialAttackActive = 0;
+}
 
 template <int Scene>
 void CountedScene() {
@@ -42,6 +85,9 @@ Game::Game(const Options& options) : options_(options) {
     }
     plat::headless::SetExecutablePath(dir + "/Tolvane");
     framesRun = 0;
+    ForgetEarlierGames();
+    observed = this;
+    watch::SetObserver(OnGameEvent);
 
     kzSystem::GameHooks hooks = GameHooks();
     WrapScenes(hooks, std::make_integer_sequence<int, 13>{});
@@ -56,6 +102,10 @@ Game::Game(const Options& options) : options_(options) {
 }
 
 Game::~Game() {
+    if (observed == this) {
+        observed = nullptr;
+        watch::SetObserver(nullptr);
+    }
     plat::ReleaseInstance();
 }
 
@@ -67,10 +117,30 @@ void Game::Note(const std::string& what) {
     trace_.push_back({framesRun, what});
 }
 
+std::vector<std::string> Game::TraceLines() const {
+    std::vector<std::string> lines;
+    for (const TraceEntry& e : trace_) lines.push_back(e.what);
+    return lines;
+}
+
+int Game::Count(const std::string& what) const {
+    return static_cast<int>(std::count_if(trace_.begin(), trace_.end(),
+                                          [&](const TraceEntry& e) { return e.what == what; }));
+}
+
+void Game::EnterScene(int scene) {
+    currentScene = scene;
+    previousScene = 0;
+    Observe();
+}
+
 void Game::Observe() {
+    // A new reverse wipe sets its step to its length; a running one only counts down.
+    const bool wipeStarted =
+        wipeStep != 0 && wipeDirection == -1 && (lastWipeStep_ == 0 || wipeStep > lastWipeStep_);
     if (currentScene != lastScene_) {
         char text[96];
-        if (wipeStep != 0 && lastWipeStep_ == 0)
+        if (wipeStarted)
             std::snprintf(text, sizeof text, "scene %d -> %d wipe %d/%d", lastScene_, currentScene,
                           wipeType, wipeLength);
         else
@@ -78,6 +148,12 @@ void Game::Observe() {
         Note(text);
         lastScene_ = currentScene;
     }
+    // A change made before its frame presented has already shown its first wipe frames.
+    if (wipeStarted)
+        wipeStartPresents_ =
+            plat::headless::PresentCount() - static_cast<uint64_t>(wipeLength - wipeStep);
+    if (wipeStep == 0 && lastWipeStep_ != 0)
+        Note("wipe done " + std::to_string(plat::headless::PresentCount() - wipeStartPresents_));
     lastWipeStep_ = wipeStep;
 }
 
@@ -158,6 +234,113 @@ bool WriteBmp(const std::string& path, const uint16_t* pixels, int width, int he
         std::fwrite(row.data(), 1, row.size(), f);
     }
     return std::fclose(f) == 0;
+}
+
+namespace {
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+void WritePicture(const std::string& path, int width, int height, uint16_t colour) {
+    std::vector<uint16_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), colour);
+    WriteBmp(path, pixels.data(), width, height);
+}
+
+// The pictures the scenes draw whole need their real size; the rest stay small.
+void PictureSize(const std::string& name, int* width, int* height) {
+    *width = 16;
+    *height = 16;
+    if (name == "TITLEC" || name == "LEVEL0" || name == "LEVEL1") *width = 440, *height = 480;
+    if (name == "MYGOODN") *width = 300, *height = 100;
+    if (name == "SUJI09") *width = 200, *height = 25;
+    if (name == "MYMY") *width = 240, *height = 100;
+}
+
+void Put16(std::vector<uint8_t>& b, uint32_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+
+// A tenth of a second of 16-bit mono silence at 22050 Hz.
+std::vector<uint8_t> ShortWave() {
+    const uint32_t samples = 2205, dataBytes = samples * 2;
+    std::vector<uint8_t> b = {'R', 'I', 'F', 'F'};
+    Put32(b, 36 + dataBytes);
+    for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(c));
+    Put32(b, 16);
+    Put16(b, 1);
+    Put16(b, 1);
+    Put32(b, 22050);
+    Put32(b, 44100);
+    Put16(b, 2);
+    Put16(b, 16);
+    for (char c : std::string("data")) b.push_back(static_cast<uint8_t>(c));
+    Put32(b, dataBytes);
+    b.resize(b.size() + dataBytes, 0);
+    return b;
+}
+
+// One quarter note, then the end of the track.
+std::vector<uint8_t> ShortMidi() {
+    return {'M', 'T',  'h', 'd', 0,  0,    0,  6,  0, 0,    0,    1, 0, 96,  //
+            'M', 'T',  'r', 'k', 0,  0,    0,  12,                           //
+            0,   0x90, 60,  64,  96, 0x80, 60, 0,  0, 0xFF, 0x2F, 0};
+}
+
+}  // namespace
+
+uint16_t PictureColour(int row) {
+    const int r = row % 31 + 1, g = (row * 5) % 63 + 1, b = (row * 3) % 31 + 1;
+    return static_cast<uint16_t>(r << 11 | g << 5 | b);
+}
+
+void WriteDataFolder(const std::string& dir, const std::string& missing) {
+    namespace fs = std::filesystem;
+    for (const char* sub : {"IMAGE", "SOUND", "MIDI"}) fs::create_directories(fs::path(dir) / sub);
+    int row = 0;
+    auto picture = [&](const char* name) {
+        ++row;
+        if (missing == name) return;
+        int width = 0, height = 0;
+        PictureSize(name, &width, &height);
+        WritePicture(dir + "/IMAGE/" + name + ".BMP", width, height, PictureColour(row));
+    };
+    auto sound = [&](const char* path) { WriteFile(dir + "/" + path, ShortWave()); };
+#define TOLVANE_FIXTURE_PICTURE(handle, name) picture(name);
+#define TOLVANE_FIXTURE_SOUND(handle, path) sound(path);
+    TOLVANE_GAME_ASSETS(TOLVANE_FIXTURE_PICTURE, TOLVANE_FIXTURE_SOUND)
+#undef TOLVANE_FIXTURE_PICTURE
+#undef TOLVANE_FIXTURE_SOUND
+    // The ship sheets: the select screen's in IMAGE/, the ship select's beside the program.
+    WritePicture(dir + "/IMAGE/MYME1.BMP", 420, 60, PictureColour(kShipSheetRow));
+    WritePicture(dir + "/MYME1.BMP", 420, 60, PictureColour(kShipSheetRow));
+    WritePicture(dir + "/MYME2.BMP", 420, 60, PictureColour(kShipSheetRow + 1));
+    for (const char* piece : {"TVM1", "TVM2", "TVM3", "TVM4", "TVM5", "TVM6", "HXLM3", "TLV"})
+        WriteFile(dir + "/MIDI/" + piece + ".MID", ShortMidi());
+}
+
+WorkDir::WorkDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-work-XXXXXX").string();
+    char* made = ::mkdtemp(pattern.data());
+    path_ = made ? made : "";
+    previous_ = std::filesystem::current_path().string();
+    if (!path_.empty()) {
+        std::filesystem::create_directory(path_ + "/SCORE");
+        std::filesystem::current_path(path_);
+    }
+}
+
+WorkDir::~WorkDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace harness

@@ -13,7 +13,8 @@ namespace harness {
 struct Options {
     // Ticks per second of the fake high-resolution counter; frames fall 16 or 17 ms apart.
     uint64_t counterFrequency = 3'579'545;
-    // When not 0, frames are not paced: each one comes exactly this many ms after the last.
+    // When not 0, frames are not paced: each one comes exactly this many ms after the last
+    // (plus whatever the scene itself rests after presenting).
     int fixedFrameMs = 0;
     // Keep every presented frame (memory grows with the run).
     bool keepAllFrames = false;
@@ -21,9 +22,16 @@ struct Options {
     std::string dataDir;
 };
 
+// One line of the trace, made at the end of the pass that saw it:
+//   "scene 1 -> 11 wipe 3/26"   a scene change (with the reverse wipe it started)
+//   "scene 2 -> 1"              a change without a wipe
+//   "wipe done 26"              the wipe ended after that many presented frames
+//   "music play MIDI/TVM6.MID"  "music stop"   "sound 5" (its handle)
+//   "score read"  "score write" the high-score file
+//   "quit"                      the program ended
 struct TraceEntry {
-    uint64_t frame;    // scene frames run so far
-    std::string what;  // e.g. "scene 1 -> 11 wipe 3/26"
+    uint64_t frame;  // scene frames run so far
+    std::string what;
 };
 
 class Game {
@@ -41,10 +49,16 @@ class Game {
     void Press(int virtualKey);
     void Release(int virtualKey);
     void Tap(int virtualKey);  // press, one frame, release
+    // Enters a scene the way a change without a wipe does; the only way into the scenes that
+    // nothing in the game enters.
+    void EnterScene(int scene);
 
     bool Ended() const { return ended_; }
     uint64_t FramesRun() const;
     const std::vector<TraceEntry>& Trace() const { return trace_; }
+    // The trace's lines alone, and how many of them are exactly `what`.
+    std::vector<std::string> TraceLines() const;
+    int Count(const std::string& what) const;
     void Note(const std::string& what);
 
     // Writes the last presented frame as a 24-bit BMP; false when there is none.
@@ -58,10 +72,34 @@ class Game {
     bool ended_ = false;
     int lastScene_ = 0;
     int lastWipeStep_ = 0;
+    uint64_t wipeStartPresents_ = 0;
     std::vector<TraceEntry> trace_;
 };
 
 // Writes 16-bit RGB565 pixels as a 24-bit bottom-up BMP.
 bool WriteBmp(const std::string& path, const uint16_t* pixels, int width, int height);
+
+// A data folder of small stand-in files for every picture, sound and piece of music the game
+// loads: each picture is one plain colour of its own (PictureColour), never black. A picture
+// named in `missing` (e.g. "SZAK10") is left out.
+void WriteDataFolder(const std::string& dir, const std::string& missing = "");
+uint16_t PictureColour(int row);  // row 1 to 148 of the load order; 149 the ship sheet
+constexpr int kShipSheetRow = 149;
+
+// The current directory for the life of the object: an empty folder holding SCORE/, where the
+// game keeps its high-score file.
+class WorkDir {
+  public:
+    WorkDir();
+    ~WorkDir();
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string ScoreFile() const { return path_ + "/SCORE/score.dat"; }
+
+  private:
+    std::string path_;
+    std::string previous_;
+};
 
 }  // namespace harness

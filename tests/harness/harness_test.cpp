@@ -1,5 +1,5 @@
-// The harness drives the program as its entry point does: the title runs at 60 frames a
-// second and Esc ends the program.
+// The harness drives the program as its entry point does: paced frames, fixed frame times,
+// and Esc ends the program.
 #include <gtest/gtest.h>
 
 #include "framework/draw/kz_draw.h"
@@ -15,13 +15,15 @@ TEST(Harness, StartsOnTheTitleAndRunsPacedFrames) {
     EXPECT_EQ(currentScene, 1);
     EXPECT_EQ(screenWidth, LayoutProfile::screenWidth);
     EXPECT_EQ(screenHeight, LayoutProfile::screenHeight);
-    // 60 frames paced at 60 a second take one second of the fake clock, give or take a frame.
+    // The title rests 20 ms after each frame, so 60 frames take at least 1.2 s and the pacing
+    // never holds a frame back: one frame is due the moment the rest is over.
     uint64_t ms = plat::headless::NowNs() / 1'000'000;
-    EXPECT_GE(ms, 983u);
-    EXPECT_LE(ms, 1034u);
+    EXPECT_GE(ms, 60u * 20u);
+    EXPECT_LE(ms, 60u * 21u + 17u);
     const plat::headless::Frame* frame = plat::headless::LastFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->width, LayoutProfile::screenWidth);
+    EXPECT_TRUE(frame->waitedVBlank);
 }
 
 TEST(Harness, FixedFrameTimesAreExact) {
@@ -31,10 +33,12 @@ TEST(Harness, FixedFrameTimesAreExact) {
     game.RunFrames(2);
     uint64_t before = plat::headless::NowNs();
     game.RunFrames(5);
-    EXPECT_EQ(plat::headless::NowNs() - before, 5 * 20'000'000ULL);
+    // Each title frame: the scripted 20 ms and the title's own 20 ms rest.
+    EXPECT_EQ(plat::headless::NowNs() - before, 5 * 40'000'000ULL);
 }
 
 TEST(Harness, EscEndsTheProgram) {
+    harness::WorkDir work;
     harness::Game game;
     game.RunFrames(3);
     game.Press(0x1B);
