@@ -24,191 +24,191 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
 }  // namespace enemy_reset
 
 // F(family, slots, rule, status)  G(group, record kind, records, rule, status)
-#define TOLVANE_ENEMY_POOLS(F, G)                          \
-    F(Szak10Carrier, 3, kHigh, P)                          \
-    G(Szak10CarrierShotA, FanShot, 21, kFrame10, P)        \
-    G(Szak10CarrierShotB, FanShot, 21, kFrame10, P)        \
-    G(Szak10CarrierShotC, ShotRecord, 15, kFrame10, P)     \
-    F(Szak3Riser, 3, kHigh, P)                             \
-    F(Szak4Riser, 3, kHigh, P)                             \
-    F(Szak1DescenderA, 4, kHigh, P)                        \
-    G(Szak1DescenderAShotA, ShotRecord, 4, kFrame10, P)    \
-    F(Szak1DescenderB, 4, kHigh, P)                        \
-    G(Szak1DescenderBShotA, ShotRecord, 4, kFrame10, P)    \
-    F(Szak6SeekerA, 3, kHighSpin, P)                       \
-    G(Szak6SeekerAShotA, ShotRecord, 3, kFrame10, P)       \
-    F(Szak6SeekerB, 3, kHighSpin, P)                       \
-    G(Szak6SeekerBShotA, ShotRecord, 3, kFrame10, P)       \
-    F(Szak6Descender, 3, kHighSpin, P)                     \
-    G(Szak6DescenderShotA, ShotRecord, 3, kFrame10, P)     \
-    F(Szak9Descender, 3, kLow, P)                          \
-    G(Szak9DescenderShotA, ShotRecord, 15, kFrame10, P)    \
-    G(Szak9DescenderShotB, ShotRecord, 3, kFrame10, P)     \
-    G(Szak9DescenderShotC, ShotRecord, 3, kFrame10, P)     \
-    G(Szak9DescenderShotD, ShotRecord, 3, kFrame10, P)     \
-    F(Szak6CrosserA, 3, kHighSpin, P)                      \
-    G(Szak6CrosserAShotA, AimedChainShot, 15, kFrame10, P) \
-    G(Szak6CrosserAShotB, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak6CrosserAShotC, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak6CrosserAShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak6CrosserAShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak6CrosserAShotF, ShotRecord, 3, kFrame10, P)      \
-    G(Szak6CrosserAShotG, AimedRingShot, 25, kFrame0, P)   \
-    F(Szak6CrosserB, 3, kHighSpin, P)                      \
-    G(Szak6CrosserBShotA, AimedChainShot, 15, kFrame10, P) \
-    G(Szak6CrosserBShotB, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak6CrosserBShotC, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak6CrosserBShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak6CrosserBShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak6CrosserBShotF, ShotRecord, 3, kFrame10, P)      \
-    G(Szak6CrosserBShotG, AimedRingShot, 25, kFrame0, P)   \
-    F(Szak12Descender, 3, kLow, P)                         \
-    G(Szak12DescenderShotA, ShotRecord, 3, kFrame10, P)    \
-    G(Szak12DescenderShotB, ShotRecord, 3, kFrame10, P)    \
-    G(Szak12DescenderShotC, ShotRecord, 3, kFrame10, P)    \
-    G(Szak12DescenderShotD, ShotRecord, 3, kFrame10, P)    \
-    G(Szak12DescenderShotE, ShotRecord, 3, kFrame10, P)    \
-    G(Szak12DescenderShotF, ShotRecord, 15, kFrame10, P)   \
-    G(Szak12DescenderShotG, ShotRecord, 15, kFrame10, P)   \
-    G(Szak12DescenderShotH, ShotRecord, 15, kFrame10, P)   \
-    G(Szak12DescenderShotI, ShotRecord, 15, kFrame10, P)   \
-    G(Szak12DescenderShotJ, ShotRecord, 15, kFrame10, P)   \
-    F(Szak13CrosserA, 3, kHigh, P)                         \
-    G(Szak13CrosserAShotA, AimedChainShot, 3, kFrame10, P) \
-    G(Szak13CrosserAShotB, AimedChainShot, 9, kFrame10, P) \
-    G(Szak13CrosserAShotC, AimedChainShot, 9, kFrame10, P) \
-    G(Szak13CrosserAShotD, ShotRecord, 3, kFrame10, P)     \
-    G(Szak13CrosserAShotE, ShotRecord, 3, kFrame10, P)     \
-    G(Szak13CrosserAShotF, ShotRecord, 3, kFrame10, P)     \
-    F(Szak13CrosserB, 3, kHigh, P)                         \
-    G(Szak13CrosserBShotA, AimedChainShot, 3, kFrame10, P) \
-    G(Szak13CrosserBShotB, AimedChainShot, 9, kFrame10, P) \
-    G(Szak13CrosserBShotC, AimedChainShot, 9, kFrame10, P) \
-    G(Szak13CrosserBShotD, ShotRecord, 3, kFrame10, P)     \
-    G(Szak13CrosserBShotE, ShotRecord, 3, kFrame10, P)     \
-    G(Szak13CrosserBShotF, ShotRecord, 3, kFrame10, P)     \
-    F(Szak52GunshipA, 1, kHigh, P)                         \
-    G(Szak52GunshipAShotA, FanShot, 25, kFrame7, P)        \
-    G(Szak52GunshipAShotB, FanShot, 15, kFrame7, P)        \
-    G(Szak52GunshipAShotC, FanShot, 15, kFrame7, P)        \
-    G(Szak52GunshipAShotD, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipAShotE, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipAShotF, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipAShotG, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipAShotH, ShotRecord, 1, kFrame10, P)     \
-    F(Szak52GunshipB, 1, kHigh, P)                         \
-    G(Szak52GunshipBShotA, FanShot, 25, kFrame7, P)        \
-    G(Szak52GunshipBShotB, FanShot, 15, kFrame7, P)        \
-    G(Szak52GunshipBShotC, FanShot, 15, kFrame7, P)        \
-    G(Szak52GunshipBShotD, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipBShotE, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipBShotF, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipBShotG, ShotRecord, 1, kFrame10, P)     \
-    G(Szak52GunshipBShotH, ShotRecord, 1, kFrame10, P)     \
-    F(Szak21DrifterA, 3, kHigh, P)                         \
-    G(Szak21DrifterAShotA, ShotRecord, 15, kFrame10, P)    \
-    G(Szak21DrifterAShotB, ShotRecord, 3, kFrame10, P)     \
-    G(Szak21DrifterAShotC, ShotRecord, 3, kFrame10, P)     \
-    G(Szak21DrifterAShotD, ShotRecord, 3, kFrame10, P)     \
-    G(Szak21DrifterAShotE, ShotRecord, 3, kFrame10, P)     \
-    G(Szak21DrifterAShotF, ShotRecord, 3, kFrame10, P)     \
-    F(Szak21DrifterB, 2, kHigh, P)                         \
-    G(Szak21DrifterBShotA, ShotRecord, 10, kFrame10, P)    \
-    G(Szak21DrifterBShotB, ShotRecord, 2, kFrame10, P)     \
-    G(Szak21DrifterBShotC, ShotRecord, 2, kFrame10, P)     \
-    G(Szak21DrifterBShotD, ShotRecord, 2, kFrame10, P)     \
-    G(Szak21DrifterBShotE, ShotRecord, 2, kFrame10, P)     \
-    G(Szak21DrifterBShotF, ShotRecord, 2, kFrame10, P)     \
-    F(Szak21DrifterC, 5, kHigh, P)                         \
-    G(Szak21DrifterCShotA, ShotRecord, 5, kFrame10, P)     \
-    G(Szak21DrifterCShotB, ShotRecord, 5, kFrame10, P)     \
-    G(Szak21DrifterCShotC, ShotRecord, 5, kFrame10, P)     \
-    G(Szak21DrifterCShotD, ShotRecord, 5, kFrame10, P)     \
-    G(Szak21DrifterCShotE, ShotRecord, 5, kFrame10, P)     \
-    F(Szak22DrifterA, 3, kHigh, P)                         \
-    G(Szak22DrifterAShotA, ShotRecord, 15, kFrame10, P)    \
-    G(Szak22DrifterAShotB, ShotRecord, 3, kFrame10, P)     \
-    G(Szak22DrifterAShotC, ShotRecord, 3, kFrame10, P)     \
-    G(Szak22DrifterAShotD, ShotRecord, 3, kFrame10, P)     \
-    G(Szak22DrifterAShotE, ShotRecord, 3, kFrame10, P)     \
-    G(Szak22DrifterAShotF, ShotRecord, 3, kFrame10, P)     \
-    F(Szak22DrifterB, 2, kHigh, P)                         \
-    G(Szak22DrifterBShotA, ShotRecord, 10, kFrame10, P)    \
-    G(Szak22DrifterBShotB, ShotRecord, 2, kFrame10, P)     \
-    G(Szak22DrifterBShotC, ShotRecord, 2, kFrame10, P)     \
-    G(Szak22DrifterBShotD, ShotRecord, 2, kFrame10, P)     \
-    G(Szak22DrifterBShotE, ShotRecord, 2, kFrame10, P)     \
-    G(Szak22DrifterBShotF, ShotRecord, 2, kFrame10, P)     \
-    F(Szak22DrifterC, 5, kHigh, P)                         \
-    G(Szak22DrifterCShotA, ShotRecord, 5, kFrame10, P)     \
-    G(Szak22DrifterCShotB, ShotRecord, 5, kFrame10, P)     \
-    G(Szak22DrifterCShotC, ShotRecord, 5, kFrame10, P)     \
-    G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, P)     \
-    G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, P)     \
-    F(Szak30SweeperA, 5, kLow, P)                          \
-    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, P) \
-    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, P) \
-    F(Szak31SweeperA, 5, kLow, P)                          \
-    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, P) \
-    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, P) \
-    F(Szak32SweeperA, 5, kLow, P)                          \
-    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, P) \
-    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, P) \
-    F(Szak33SweeperA, 5, kLow, P)                          \
-    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, P) \
-    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, P) \
-    F(Szak30SweeperB, 5, kLow, P)                          \
-    G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, P) \
-    F(Szak31SweeperB, 5, kLow, P)                          \
-    G(Szak31SweeperBShotA, AimedChainShot, 5, kFrame10, P) \
-    F(Szak32SweeperB, 5, kLow, P)                          \
-    G(Szak32SweeperBShotA, AimedChainShot, 5, kFrame10, P) \
-    F(Szak33SweeperB, 5, kLow, P)                          \
-    G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, P) \
-    F(Szak40RotorA, 5, kLowSpin, P)                        \
-    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, P)   \
-    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, P)   \
-    F(Szak41RotorA, 5, kLowSpin, P)                        \
-    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, P)   \
-    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, P)   \
-    F(Szak40RotorB, 5, kLowSpin, P)                        \
-    F(Szak41RotorB, 5, kLowSpin, P)                        \
-    F(Szak50GunshipA, 1, kHigh, P)                         \
-    F(Szak51Gunship, 1, kHigh, P)                          \
-    G(Szak51GunshipShotA, FanShot, 15, kFrame7, P)         \
-    G(Szak51GunshipShotB, FanShot, 15, kFrame7, P)         \
-    G(Szak51GunshipShotC, FanShot, 15, kFrame7, P)         \
-    G(Szak51GunshipShotD, FanShot, 2, kFrame7, P)          \
-    G(Szak51GunshipShotE, FanShot, 2, kFrame7, P)          \
-    G(Szak51GunshipShotF, FanShot, 5, kFrame7, P)          \
-    G(Szak51GunshipShotG, FanShot, 5, kFrame7, P)          \
-    G(Szak51GunshipShotH, FanShot, 12, kFrame7, P)         \
-    F(Szak52GunshipC, 1, kHigh, P)                         \
-    G(Szak52GunshipCShotA, FanShot, 2, kFrame7, P)         \
-    G(Szak52GunshipCShotB, FanShot, 2, kFrame7, P)         \
-    G(Szak52GunshipCShotC, FanShot, 5, kFrame7, P)         \
-    G(Szak52GunshipCShotD, FanShot, 12, kFrame7, P)        \
-    F(Szak53GunshipA, 1, kKeepCounters, P)                 \
-    G(Szak53GunshipAShotA, FanShot, 12, kFrame7, P)        \
-    G(Szak53GunshipAShotB, FanShot, 12, kFrame7, P)        \
-    G(Szak53GunshipAShotC, ShotRecord, 4, kFrame10, P)     \
-    F(Szak53GunshipB, 1, kKeepCounters, P)                 \
-    G(Szak53GunshipBShotB, FanShot, 12, kFrame7, P)        \
-    G(Szak53GunshipBShotC, FanShot, 12, kFrame7, P)        \
-    G(Szak53GunshipBShotA, ShotRecord, 4, kFrame10, P)     \
-    F(Szak50GunshipB, 1, kHigh, P)                         \
-    G(Szak50GunshipBShotA, FanShot, 7, kFrame10, P)        \
-    G(Szak50GunshipBShotB, FanShot, 7, kFrame10, P)        \
-    G(Szak50GunshipBShotC, ShotRecord, 4, kFrame10, P)     \
-    F(Szak50GunshipC, 1, kHigh, P)                         \
-    G(Szak50GunshipCShotA, FanShot, 7, kFrame10, P)        \
-    G(Szak50GunshipCShotB, FanShot, 7, kFrame10, P)        \
-    G(Szak50GunshipCShotC, ShotRecord, 4, kFrame10, P)     \
-    F(Szak54GunshipA, 1, kHigh, P)                         \
-    G(Szak54GunshipAShotA, ShotRecord, 6, kFrame10, P)     \
-    F(Szak54GunshipB, 1, kHigh, P)                         \
-    G(Szak54GunshipBShotA, ShotRecord, 6, kFrame10, P)     \
-    F(Szak60Gunship, 1, kHigh, P)                          \
+#define TOLVANE_ENEMY_POOLS(F, G)                           \
+    F(Szak10Carrier, 3, kHigh, P)                           \
+    G(Szak10CarrierShotA, FanShot, 21, kFrame10, P)         \
+    G(Szak10CarrierShotB, FanShot, 21, kFrame10, P)         \
+    G(Szak10CarrierShotC, ShotRecord, 15, kFrame10, P)      \
+    F(Szak3Riser, 3, kHigh, P)                              \
+    F(Szak4Riser, 3, kHigh, P)                              \
+    F(Szak1DescenderA, 4, kHigh, R)                         \
+    G(Szak1DescenderAShotA, AimedChainShot, 4, kFrame10, R) \
+    F(Szak1DescenderB, 4, kHigh, R)                         \
+    G(Szak1DescenderBShotA, AimedRingShot, 4, kFrame10, R)  \
+    F(Szak6SeekerA, 3, kHighSpin, R)                        \
+    G(Szak6SeekerAShotA, AimedRingShot, 3, kFrame10, R)     \
+    F(Szak6SeekerB, 3, kHighSpin, R)                        \
+    G(Szak6SeekerBShotA, AimedRingShot, 3, kFrame10, R)     \
+    F(Szak6Descender, 3, kHighSpin, R)                      \
+    G(Szak6DescenderShotA, AimedRingShot, 3, kFrame10, R)   \
+    F(Szak9Descender, 3, kLow, R)                           \
+    G(Szak9DescenderShotA, ShotRecord, 15, kFrame10, R)     \
+    G(Szak9DescenderShotB, ShotRecord, 3, kFrame10, R)      \
+    G(Szak9DescenderShotC, ShotRecord, 3, kFrame10, R)      \
+    G(Szak9DescenderShotD, ShotRecord, 3, kFrame10, R)      \
+    F(Szak6CrosserA, 3, kHighSpin, P)                       \
+    G(Szak6CrosserAShotA, AimedChainShot, 15, kFrame10, P)  \
+    G(Szak6CrosserAShotB, AimedChainShot, 9, kFrame10, P)   \
+    G(Szak6CrosserAShotC, AimedChainShot, 9, kFrame10, P)   \
+    G(Szak6CrosserAShotD, ShotRecord, 3, kFrame10, P)       \
+    G(Szak6CrosserAShotE, ShotRecord, 3, kFrame10, P)       \
+    G(Szak6CrosserAShotF, ShotRecord, 3, kFrame10, P)       \
+    G(Szak6CrosserAShotG, AimedRingShot, 25, kFrame0, P)    \
+    F(Szak6CrosserB, 3, kHighSpin, P)                       \
+    G(Szak6CrosserBShotA, AimedChainShot, 15, kFrame10, P)  \
+    G(Szak6CrosserBShotB, AimedChainShot, 9, kFrame10, P)   \
+    G(Szak6CrosserBShotC, AimedChainShot, 9, kFrame10, P)   \
+    G(Szak6CrosserBShotD, ShotRecord, 3, kFrame10, P)       \
+    G(Szak6CrosserBShotE, ShotRecord, 3, kFrame10, P)       \
+    G(Szak6CrosserBShotF, ShotRecord, 3, kFrame10, P)       \
+    G(Szak6CrosserBShotG, AimedRingShot, 25, kFrame0, P)    \
+    F(Szak12Descender, 3, kLow, P)                          \
+    G(Szak12DescenderShotA, ShotRecord, 3, kFrame10, P)     \
+    G(Szak12DescenderShotB, ShotRecord, 3, kFrame10, P)     \
+    G(Szak12DescenderShotC, ShotRecord, 3, kFrame10, P)     \
+    G(Szak12DescenderShotD, ShotRecord, 3, kFrame10, P)     \
+    G(Szak12DescenderShotE, ShotRecord, 3, kFrame10, P)     \
+    G(Szak12DescenderShotF, ShotRecord, 15, kFrame10, P)    \
+    G(Szak12DescenderShotG, ShotRecord, 15, kFrame10, P)    \
+    G(Szak12DescenderShotH, ShotRecord, 15, kFrame10, P)    \
+    G(Szak12DescenderShotI, ShotRecord, 15, kFrame10, P)    \
+    G(Szak12DescenderShotJ, ShotRecord, 15, kFrame10, P)    \
+    F(Szak13CrosserA, 3, kHigh, P)                          \
+    G(Szak13CrosserAShotA, AimedChainShot, 3, kFrame10, P)  \
+    G(Szak13CrosserAShotB, AimedChainShot, 9, kFrame10, P)  \
+    G(Szak13CrosserAShotC, AimedChainShot, 9, kFrame10, P)  \
+    G(Szak13CrosserAShotD, ShotRecord, 3, kFrame10, P)      \
+    G(Szak13CrosserAShotE, ShotRecord, 3, kFrame10, P)      \
+    G(Szak13CrosserAShotF, ShotRecord, 3, kFrame10, P)      \
+    F(Szak13CrosserB, 3, kHigh, P)                          \
+    G(Szak13CrosserBShotA, AimedChainShot, 3, kFrame10, P)  \
+    G(Szak13CrosserBShotB, AimedChainShot, 9, kFrame10, P)  \
+    G(Szak13CrosserBShotC, AimedChainShot, 9, kFrame10, P)  \
+    G(Szak13CrosserBShotD, ShotRecord, 3, kFrame10, P)      \
+    G(Szak13CrosserBShotE, ShotRecord, 3, kFrame10, P)      \
+    G(Szak13CrosserBShotF, ShotRecord, 3, kFrame10, P)      \
+    F(Szak52GunshipA, 1, kHigh, P)                          \
+    G(Szak52GunshipAShotA, FanShot, 25, kFrame7, P)         \
+    G(Szak52GunshipAShotB, FanShot, 15, kFrame7, P)         \
+    G(Szak52GunshipAShotC, FanShot, 15, kFrame7, P)         \
+    G(Szak52GunshipAShotD, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipAShotE, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipAShotF, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipAShotG, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipAShotH, ShotRecord, 1, kFrame10, P)      \
+    F(Szak52GunshipB, 1, kHigh, P)                          \
+    G(Szak52GunshipBShotA, FanShot, 25, kFrame7, P)         \
+    G(Szak52GunshipBShotB, FanShot, 15, kFrame7, P)         \
+    G(Szak52GunshipBShotC, FanShot, 15, kFrame7, P)         \
+    G(Szak52GunshipBShotD, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipBShotE, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipBShotF, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipBShotG, ShotRecord, 1, kFrame10, P)      \
+    G(Szak52GunshipBShotH, ShotRecord, 1, kFrame10, P)      \
+    F(Szak21DrifterA, 3, kHigh, P)                          \
+    G(Szak21DrifterAShotA, ShotRecord, 15, kFrame10, P)     \
+    G(Szak21DrifterAShotB, ShotRecord, 3, kFrame10, P)      \
+    G(Szak21DrifterAShotC, ShotRecord, 3, kFrame10, P)      \
+    G(Szak21DrifterAShotD, ShotRecord, 3, kFrame10, P)      \
+    G(Szak21DrifterAShotE, ShotRecord, 3, kFrame10, P)      \
+    G(Szak21DrifterAShotF, ShotRecord, 3, kFrame10, P)      \
+    F(Szak21DrifterB, 2, kHigh, P)                          \
+    G(Szak21DrifterBShotA, ShotRecord, 10, kFrame10, P)     \
+    G(Szak21DrifterBShotB, ShotRecord, 2, kFrame10, P)      \
+    G(Szak21DrifterBShotC, ShotRecord, 2, kFrame10, P)      \
+    G(Szak21DrifterBShotD, ShotRecord, 2, kFrame10, P)      \
+    G(Szak21DrifterBShotE, ShotRecord, 2, kFrame10, P)      \
+    G(Szak21DrifterBShotF, ShotRecord, 2, kFrame10, P)      \
+    F(Szak21DrifterC, 5, kHigh, P)                          \
+    G(Szak21DrifterCShotA, ShotRecord, 5, kFrame10, P)      \
+    G(Szak21DrifterCShotB, ShotRecord, 5, kFrame10, P)      \
+    G(Szak21DrifterCShotC, ShotRecord, 5, kFrame10, P)      \
+    G(Szak21DrifterCShotD, ShotRecord, 5, kFrame10, P)      \
+    G(Szak21DrifterCShotE, ShotRecord, 5, kFrame10, P)      \
+    F(Szak22DrifterA, 3, kHigh, P)                          \
+    G(Szak22DrifterAShotA, ShotRecord, 15, kFrame10, P)     \
+    G(Szak22DrifterAShotB, ShotRecord, 3, kFrame10, P)      \
+    G(Szak22DrifterAShotC, ShotRecord, 3, kFrame10, P)      \
+    G(Szak22DrifterAShotD, ShotRecord, 3, kFrame10, P)      \
+    G(Szak22DrifterAShotE, ShotRecord, 3, kFrame10, P)      \
+    G(Szak22DrifterAShotF, ShotRecord, 3, kFrame10, P)      \
+    F(Szak22DrifterB, 2, kHigh, P)                          \
+    G(Szak22DrifterBShotA, ShotRecord, 10, kFrame10, P)     \
+    G(Szak22DrifterBShotB, ShotRecord, 2, kFrame10, P)      \
+    G(Szak22DrifterBShotC, ShotRecord, 2, kFrame10, P)      \
+    G(Szak22DrifterBShotD, ShotRecord, 2, kFrame10, P)      \
+    G(Szak22DrifterBShotE, ShotRecord, 2, kFrame10, P)      \
+    G(Szak22DrifterBShotF, ShotRecord, 2, kFrame10, P)      \
+    F(Szak22DrifterC, 5, kHigh, P)                          \
+    G(Szak22DrifterCShotA, ShotRecord, 5, kFrame10, P)      \
+    G(Szak22DrifterCShotB, ShotRecord, 5, kFrame10, P)      \
+    G(Szak22DrifterCShotC, ShotRecord, 5, kFrame10, P)      \
+    G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, P)      \
+    G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, P)      \
+    F(Szak30SweeperA, 5, kLow, P)                           \
+    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
+    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak31SweeperA, 5, kLow, P)                           \
+    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
+    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak32SweeperA, 5, kLow, P)                           \
+    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
+    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak33SweeperA, 5, kLow, P)                           \
+    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
+    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak30SweeperB, 5, kLow, P)                           \
+    G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak31SweeperB, 5, kLow, P)                           \
+    G(Szak31SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak32SweeperB, 5, kLow, P)                           \
+    G(Szak32SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak33SweeperB, 5, kLow, P)                           \
+    G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
+    F(Szak40RotorA, 5, kLowSpin, P)                         \
+    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
+    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
+    F(Szak41RotorA, 5, kLowSpin, P)                         \
+    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
+    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
+    F(Szak40RotorB, 5, kLowSpin, P)                         \
+    F(Szak41RotorB, 5, kLowSpin, P)                         \
+    F(Szak50GunshipA, 1, kHigh, P)                          \
+    F(Szak51Gunship, 1, kHigh, P)                           \
+    G(Szak51GunshipShotA, FanShot, 15, kFrame7, P)          \
+    G(Szak51GunshipShotB, FanShot, 15, kFrame7, P)          \
+    G(Szak51GunshipShotC, FanShot, 15, kFrame7, P)          \
+    G(Szak51GunshipShotD, FanShot, 2, kFrame7, P)           \
+    G(Szak51GunshipShotE, FanShot, 2, kFrame7, P)           \
+    G(Szak51GunshipShotF, FanShot, 5, kFrame7, P)           \
+    G(Szak51GunshipShotG, FanShot, 5, kFrame7, P)           \
+    G(Szak51GunshipShotH, FanShot, 12, kFrame7, P)          \
+    F(Szak52GunshipC, 1, kHigh, P)                          \
+    G(Szak52GunshipCShotA, FanShot, 2, kFrame7, P)          \
+    G(Szak52GunshipCShotB, FanShot, 2, kFrame7, P)          \
+    G(Szak52GunshipCShotC, FanShot, 5, kFrame7, P)          \
+    G(Szak52GunshipCShotD, FanShot, 12, kFrame7, P)         \
+    F(Szak53GunshipA, 1, kKeepCounters, P)                  \
+    G(Szak53GunshipAShotA, FanShot, 12, kFrame7, P)         \
+    G(Szak53GunshipAShotB, FanShot, 12, kFrame7, P)         \
+    G(Szak53GunshipAShotC, ShotRecord, 4, kFrame10, P)      \
+    F(Szak53GunshipB, 1, kKeepCounters, P)                  \
+    G(Szak53GunshipBShotB, FanShot, 12, kFrame7, P)         \
+    G(Szak53GunshipBShotC, FanShot, 12, kFrame7, P)         \
+    G(Szak53GunshipBShotA, ShotRecord, 4, kFrame10, P)      \
+    F(Szak50GunshipB, 1, kHigh, P)                          \
+    G(Szak50GunshipBShotA, FanShot, 7, kFrame10, P)         \
+    G(Szak50GunshipBShotB, FanShot, 7, kFrame10, P)         \
+    G(Szak50GunshipBShotC, ShotRecord, 4, kFrame10, P)      \
+    F(Szak50GunshipC, 1, kHigh, P)                          \
+    G(Szak50GunshipCShotA, FanShot, 7, kFrame10, P)         \
+    G(Szak50GunshipCShotB, FanShot, 7, kFrame10, P)         \
+    G(Szak50GunshipCShotC, ShotRecord, 4, kFrame10, P)      \
+    F(Szak54GunshipA, 1, kHigh, P)                          \
+    G(Szak54GunshipAShotA, ShotRecord, 6, kFrame10, P)      \
+    F(Szak54GunshipB, 1, kHigh, P)                          \
+    G(Szak54GunshipBShotA, ShotRecord, 6, kFrame10, P)      \
+    F(Szak60Gunship, 1, kHigh, P)                           \
     G(Szak60GunshipShotA, ShotRecord, 6, kFrame10, P)
 
 // The lockable families' lock points, in the order a stage start resets them. The B drifters
