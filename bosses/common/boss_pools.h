@@ -312,14 +312,14 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
 
 // The bosses: number, starting hit points, lock points per list, status as above.
 #define TOLVANE_BOSSES(B) \
-    B(1, 1020, 3, P)      \
-    B(2, 600, 3, P)       \
-    B(3, 1500, 5, P)      \
-    B(4, 800, 3, P)       \
-    B(5, 1000, 5, P)      \
-    B(6, 1400, 3, P)      \
-    B(7, 1000, 3, P)      \
-    B(8, 1220, 3, P)
+    B(1, 1020, 3, R)      \
+    B(2, 600, 3, R)       \
+    B(3, 1500, 5, R)      \
+    B(4, 800, 3, R)       \
+    B(5, 1000, 5, R)      \
+    B(6, 1400, 3, R)      \
+    B(7, 1000, 3, R)      \
+    B(8, 1220, 3, R)
 
 #define TOLVANE_DECLARE_BOSS(number, startHp, lockCount, status) \
     extern BossState boss##number##State;                        \

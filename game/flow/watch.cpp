@@ -16,6 +16,7 @@ void SetObserver(Observer o) {
 }
 
 void PlayMusic(const char* file, int loop) {
+    kzMidi::Play(file, loop);
     Tell(Event::MusicPlay, file, loop);
 }
 void StopMusic() {
@@ -23,7 +24,7 @@ void StopMusic() {
     Tell(Event::MusicStop, nullptr, 0);
 }
 void PlaySound(int sound, int copy) {
-    (void)copy;
+    kzSound::Play(sound, copy);
     Tell(Event::SoundPlay, nullptr, sound);
 }
 void LoadHiScoreFile() {

@@ -9,6 +9,7 @@
 #include "game/flow/asset_list.h"
 #include "game/flow/assets.h"
 #include "game/flow/scenes.h"
+#include "game/flow/sounds.h"
 #include "game/world/game_state.h"
 #include "platform/headless/headless.h"
 #include "tests/harness/harness.h"
@@ -51,6 +52,9 @@ TEST_F(StartUp, EveryPictureTakesTheNextObjectInLoadOrder) {
     ASSERT_EQ(rows.size(), 148u);
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(*rows[i].handle, kFirstPictureObject + static_cast<int>(i)) << rows[i].name;
+    EXPECT_GE(snd::SHOT, 0);
+    EXPECT_GE(snd::BOM, 0);
+    EXPECT_NE(snd::SHOT, snd::BOM);
     EXPECT_EQ(img::ZBAK1B, 4);
     EXPECT_EQ(img::CONTINU1, 151);
     EXPECT_TRUE(plat::headless::MessageBoxes().empty());
@@ -80,6 +84,16 @@ TEST_F(StartUp, AMissingPictureShowsOneBoxAndKeepsItsSlot) {
         EXPECT_EQ(*rows[i].handle, expected) << rows[i].name;
     }
     EXPECT_EQ(currentScene, 1);
+}
+
+TEST_F(StartUp, AMissingSoundLeavesMinusOneAndLoadingGoesOn) {
+    harness::WriteDataFolder(data.Path());
+    std::remove((data.Path() + "/SOUND/SHOT.WAV").c_str());
+    harness::Game game(Options());
+    EXPECT_EQ(snd::SHOT, -1);
+    EXPECT_GE(snd::BOM, 0);
+    EXPECT_EQ(img::BBACK1S, 144);  // the pictures after the sounds still load
+    EXPECT_EQ(img::CONTINU1, 151);
 }
 
 TEST_F(StartUp, TheShipSheetTakesOneSlotForEveryGame) {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "framework/draw/kz_draw.h"
+#include "framework/sound/kz_sound.h"
 #include "framework/system/kz_input.h"
 #include "game/flow/asset_list.h"
 #include "game/flow/game.h"
@@ -85,6 +86,8 @@ Game::Game(const Options& options) : options_(options) {
     }
     plat::headless::SetExecutablePath(dir + "/Tolvane");
     framesRun = 0;
+    // A fresh process has every sound slot free; earlier games in this one left theirs taken.
+    kzSound::ResetSlots();
     ForgetEarlierGames();
     observed = this;
     watch::SetObserver(OnGameEvent);

@@ -269,7 +269,8 @@ TEST_F(SceneChain, TheShipSelectChoiceGivesWayToTheSelectScreensOwnSheet) {
         EXPECT_EQ(shipImage, sheet);
         EXPECT_EQ(kzDraw::ObjectSurface(sheet)->pixels[0],
                   harness::PictureColour(harness::kShipSheetRow));
-        EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+        EXPECT_TRUE(plat::headless::MessageBoxes().empty())
+            << ::testing::PrintToString(testing_support::BoxTextsUtf8());
     }
 }
 
