@@ -41,6 +41,7 @@ struct MoveCase {
     float startX, startY;
     float x, y;  // where the ship stands after the last frame
     int bank;
+    float seconds = kExactFrame;  // frame time
 };
 
 class MoveTable : public PlayerTest, public testing::WithParamInterface<MoveCase> {};
@@ -48,7 +49,7 @@ class MoveTable : public PlayerTest, public testing::WithParamInterface<MoveCase
 TEST_P(MoveTable, EndsWhereTheRulesPutIt) {
     const MoveCase& c = GetParam();
     shipType = c.type;
-    frameSeconds = kExactFrame;
+    frameSeconds = c.seconds;
     playerX = c.startX;
     playerY = c.startY;
     for (int f = 0; f < c.frames; ++f) {
@@ -56,8 +57,8 @@ TEST_P(MoveTable, EndsWhereTheRulesPutIt) {
         for (int key : c.keys) kzInput::SetKeyDown(key, true);
         MovePlayer();
     }
-    EXPECT_EQ(playerX, c.x);
-    EXPECT_EQ(playerY, c.y);
+    EXPECT_FLOAT_EQ(playerX, c.x);
+    EXPECT_FLOAT_EQ(playerY, c.y);
     EXPECT_EQ(bankFrame, c.bank);
 }
 
@@ -101,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"ClampTop", {vk::kUp}, 300, 1, kStartX, kStartY, kStartX, kMinY, 3},
         MoveCase{"ClampBottom", {vk::kDown}, 300, 1, kStartX, kMinY, kStartX, kMaxY, 3},
         MoveCase{"ClampCorner", {vk::kDown, vk::kRight}, 300, 1, kStartX, kMinY, kMaxX, kMaxY, 0},
+        // Whole-millisecond frames as the clock gives them: 2.56 and 2.72 pixels a frame.
+        MoveCase{"LeftAtSixteenMs",
+                 {vk::kLeft},
+                 5,
+                 1,
+                 kStartX,
+                 kStartY,
+                 kStartX - 10.24f,
+                 kStartY,
+                 6,
+                 0.016f},
+        MoveCase{"DownRightAtSeventeenMs",
+                 {vk::kDown, vk::kRight},
+                 4,
+                 1,
+                 kStartX,
+                 kMinY,
+                 kStartX + 8.16f,
+                 kMinY + 8.16f,
+                 1,
+                 0.017f},
         // Inside the box by less than a step: the clamp stops it exactly on the edge.
         MoveCase{"ClampFromJustInside", {vk::kLeft}, 2, 1, kMinX + 1, kStartY, kMinX, kStartY, 3},
         MoveCase{"ShipTypeTwoIsFaster",
@@ -123,13 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                  kStartY,
                  6}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
-
-TEST_F(PlayerTest, MovesByTheFrameTime) {
-    frameSeconds = 0.017f;
-    Move({vk::kRight});
-    Move({vk::kRight});
-    EXPECT_FLOAT_EQ(playerX, kStartX + 2.72f);
-}
 
 TEST_F(PlayerTest, BankSwingsBackFromTheLeftEndOneColumnAFrame) {
     std::vector<int> seen;
