@@ -6,10 +6,14 @@
 
 // Heading in radians (0 = right, pi/2 = down) from a launch point to an aim point that lies
 // (dx, dy) away. Not atan2: a launch point exactly on the aim point heads straight up (3pi/2),
-// where atan2 would give 0, and the game's bullets rely on that.
+// where atan2 would give 0, and the game's bullets rely on that. The arithmetic is double, each
+// step kept in a float, as the game stores it.
 inline float AimHeading(float dx, float dy) {
-    constexpr float kPi = std::numbers::pi_v<float>;
-    float angle = dx == 0.0f ? kPi / 2.0f : static_cast<float>(std::atan(dy / dx));
-    if ((dx <= 0.0f && dy <= 0.0f) || (dx < 0.0f && dy > 0.0f)) angle += kPi;
+    constexpr double kPi = std::numbers::pi;
+    float angle = dx == 0.0f ? static_cast<float>(kPi / 2)
+                             : static_cast<float>(std::atan(static_cast<double>(dy / dx)));
+    if ((dx <= 0.0f && dy <= 0.0f) || (dx < 0.0f && dy > 0.0f)) {
+        angle = static_cast<float>(angle + kPi);
+    }
     return angle;
 }

@@ -152,7 +152,7 @@ TEST_F(EnemyTest, AimedFromTheAimPointItselfHeadsUp) {
     const AimedChainShot& r = Szak1DescenderAShotA::records[0];
     EXPECT_EQ(r.dx, 0);
     EXPECT_EQ(r.dy, 0);
-    EXPECT_EQ(r.angle, 3 * kPi / 2);
+    EXPECT_FLOAT_EQ(r.angle, 3 * kPi / 2);
 }
 
 TEST_F(EnemyTest, AimedSingleStaysOnEveryBoundAndLeavesPastIt) {
