@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(FrameDump, MenusAndEnding) {
+TEST(SceneFrameDump, MenusAndEnding) {
     const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
     const std::string prefix =
