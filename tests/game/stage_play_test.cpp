@@ -23,8 +23,8 @@ class StagePlay : public ::testing::TestWithParam<int> {
     harness::WorkDir work;
 };
 
-// Frames of 17 ms: a minute is about 3530 of them.
-constexpr int kFrameMs = 17;
+// Frames of 100 ms, the longest a frame may count: a minute is 600 of them.
+constexpr int kFrameMs = 100;
 constexpr int kQuarter = 60000 / kFrameMs / 4;
 constexpr int kMinute = 4 * kQuarter;
 
