@@ -317,9 +317,9 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     B(3, 1500, 5, R)      \
     B(4, 800, 3, R)       \
     B(5, 1000, 5, R)      \
-    B(6, 1400, 3, R)      \
-    B(7, 1000, 3, R)      \
-    B(8, 1220, 3, R)
+    B(6, 1400, 9, R)      \
+    B(7, 1000, 5, R)      \
+    B(8, 1220, 5, R)
 
 #define TOLVANE_DECLARE_BOSS(number, startHp, lockCount, status) \
     extern BossState boss##number##State;                        \
