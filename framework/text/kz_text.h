@@ -2,6 +2,7 @@
 // opened, used and ended within a frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kzText {
@@ -57,6 +58,30 @@ void DebugPrint(int x, int y, const char* text);
 void DebugPrintf(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void ShowFps();
 
+// ---- Text boxes ----
+// Flags of a text box: the low byte is extra line spacing in pixels.
+constexpr uint16_t kBoxShadow = 0x100;      // a drop shadow in textBackColor
+constexpr uint16_t kBoxBoldAcross = 0x200;  // each character again one pixel to the right
+constexpr uint16_t kBoxBoldDown = 0x400;    // each character again one pixel lower
+constexpr int kCharCellCount = 3200;        // the drawn area and at most 3199 character cells
+
+// Lays text out in the rectangle through the Font object (slot 2), keyed on black, and puts the
+// drawn area on the back surface. Needs an open text context on the back surface; leaves one.
+void TextBox(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+// The same without putting the area on the back surface: for Reveal.
+void TextBoxHidden(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+// Draws each line at twice the size into the Font buffer (slot 3) and shrinks it with
+// smoothing. Needs an open context on the Font buffer (SetBufferFont); leaves it open.
+void SmoothTextBox(int left, int top, int right, int bottom, const char* text, uint16_t flags);
+void SmoothTextBoxHidden(int left, int top, int right, int bottom, const char* text,
+                         uint16_t flags);
+// The Font buffer's area, halved with a 3 x 3 filter blended with the back surface, into the
+// Font object at (x, y). 0 when a surface cannot be locked.
+int ShrinkLine(int x, int y, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// Uncovers the last text box one character every secondsPerChar seconds; call once a frame.
+// 1 once the whole text is shown.
+int Reveal(float secondsPerChar);
+
 // The rectangle the last MeasureBox found.
 const Rect& MeasuredRect();
 // The list and the record, for whoever needs to read them.
@@ -75,3 +100,8 @@ extern float fps, maxFps, minFps;
 extern int fpsFrames;
 extern uint32_t fpsDeadline;
 extern int textBoxToScreen;  // 1: the text boxes draw onto the back surface
+// Entry 0: the area the last text box drew; 1 to cellCount - 1: its characters' cells.
+extern std::array<kzText::Rect, kzText::kCharCellCount> charCells;
+extern int cellCount;
+extern int revealCount;
+extern float revealTimer;

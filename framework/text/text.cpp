@@ -378,8 +378,35 @@ const LogFontRecord* LogFont() {
     return logFontBlock.get();
 }
 
-Surface16* FontBufferSurface() {
-    return nullptr;
+namespace internal {
+
+bool OpenOn(Surface16* surface) {
+    if (!logFontBlock) return false;
+    OpenContext(surface);
+    return context.font != 0;
 }
+
+void Close() {
+    CloseContext();
+}
+
+void Measure(std::string_view text, int* width, int* height) {
+    *width = 0;
+    *height = 0;
+    if (context.font) plat::MeasureText(context.font, text, width, height);
+}
+
+void Draw(int x, int y, std::string_view text, ColorRef color) {
+    if (!context.font) return;
+    plat::TextBitmap bitmap;
+    if (!plat::RenderText(context.font, text, bitmap)) return;
+    const TextContext kept = context;
+    context.text = color;
+    context.opaque = false;
+    Blend(bitmap, x, y, kWholeSurface);
+    context = kept;
+}
+
+}  // namespace internal
 
 }  // namespace kzText

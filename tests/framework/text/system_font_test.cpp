@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/draw/kz_draw.h"
+#include "framework/system/kz_system.h"
 #include "framework/text/kz_text.h"
 #include "platform/headless/headless_font.h"
 #include "tests/support/framework_fixture.h"
@@ -119,6 +120,46 @@ TEST_F(SystemFont, JapaneseLinesInTheirCells) {
     if (const char* dir = std::getenv("TOLVANE_DUMP_DIR")) {
         const Surface16& s = *kzDraw::BackSurface();
         const std::string path = std::string(dir) + "/text.bmp";
+        EXPECT_TRUE(kzDraw::WriteBmp24(path.c_str(), s.pixels.data(), s.pitch, s.width, s.height));
+    }
+}
+
+// A Japanese text box with a shadow, half revealed, and the same text smoothed beside it.
+TEST_F(SystemFont, TextBoxesRevealAndSmoothJapanese) {
+    kzDraw::FillColor(0, 0, 640, 480, 0x2945);  // a grey-blue floor, so the smoothing shows
+    kzText::SetFont(1, 24, 0, 0, 0, 0);
+    kzText::SetColor(Rgb(255, 255, 255), Rgb(0, 0, 0), 1);
+    const std::string text = std::string(kSample) + "\n" + kCredit + kMincho;
+    kzText::TextBoxHidden(20, 20, 300, 460, text.c_str(), 0x0104);
+    kzText::ReleaseFont();
+    frameSeconds = 0.25f;
+    // One more character every second call: the 26th shows eleven.
+    for (int frame = 0; frame < 26; ++frame) EXPECT_EQ(kzText::Reveal(0.5f), 0);
+    const kzText::Rect shown = charCells[11], hidden = charCells[12];
+    int shownInk = 0, hiddenInk = 0;
+    for (int y = shown.top; y < shown.bottom; ++y)
+        for (int x = shown.left; x < shown.right; ++x) shownInk += At(x, y) == kWhite;
+    for (int y = hidden.top; y < hidden.bottom; ++y)
+        for (int x = hidden.left; x < hidden.right; ++x) hiddenInk += At(x, y) == kWhite;
+    EXPECT_GT(shownInk, 0);
+    EXPECT_EQ(hiddenInk, 0);
+
+    kzText::SetBufferFont(1, 24);
+    kzText::SetColor(Rgb(255, 255, 160), Rgb(0, 0, 0), 1);
+    kzText::SmoothTextBox(330, 20, 620, 460, text.c_str(), 0x0104);
+    kzText::ReleaseBufferFont();
+    // The smoothed text has blended edges: colours between the floor and the ink.
+    int between = 0;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 330; x < 620; ++x) {
+            const uint16_t p = At(x, y);
+            between += p != 0x2945 && p != 0xFFF4 && p != 0;  // 0xFFF4: the ink, 255, 255, 160
+        }
+    EXPECT_GT(between, 100);
+
+    if (const char* dir = std::getenv("TOLVANE_DUMP_DIR")) {
+        const Surface16& s = *kzDraw::BackSurface();
+        const std::string path = std::string(dir) + "/text_box.bmp";
         EXPECT_TRUE(kzDraw::WriteBmp24(path.c_str(), s.pixels.data(), s.pitch, s.width, s.height));
     }
 }

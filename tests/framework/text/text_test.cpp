@@ -10,38 +10,24 @@
 #include "framework/text/kz_text.h"
 #include "framework/text/text_sjis.h"
 #include "platform/headless/headless_font.h"
-#include "tests/support/framework_fixture.h"
+#include "tests/framework/text/text_fixture.h"
 
 namespace {
 
 // 日本 in Shift-JIS.
 constexpr char kNihon[] = "\x93\xFA\x96\x7B";
 
-uint16_t Pixel565(int r, int g, int b) {
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
+using testing_support::Pixel565;
 const uint16_t kWhite = Pixel565(255, 255, 255);
 const uint16_t kNavy = Pixel565(0, 0, 128);
 constexpr uint16_t kFloor = 0x1234;  // what the frame held before the text
 
-class Text : public testing_support::FrameworkTest {
+class Text : public testing_support::BoxFontTest {
   protected:
     void SetUp() override {
-        testing_support::ResetFramework();
-        plat::headless::ResetFonts();
-        plat::OpenWindow("Tolvane");
-        ASSERT_EQ(kzDraw::Screen(640, 480, 0), 1);
+        BoxFontTest::SetUp();
         Fill(kFloor);
     }
-    void TearDown() override {
-        kzText::FreeFontList();
-        plat::headless::ResetFonts();
-    }
-    static void Fill(uint16_t value) {
-        auto& px = kzDraw::BackSurface()->pixels;
-        std::fill(px.begin(), px.end(), value);
-    }
-    static uint16_t At(int x, int y) { return kzDraw::BackSurface()->Row(y)[x]; }
     // Pixels of the frame that differ from the floor, outside the rectangle.
     static int ChangedOutside(int left, int top, int right, int bottom) {
         const Surface16* s = kzDraw::BackSurface();
@@ -54,9 +40,13 @@ class Text : public testing_support::FrameworkTest {
     }
 };
 
-TEST_F(Text, FaceNamesRoundTripThroughShiftJis) {
+TEST_F(Text, TextsRoundTripThroughShiftJis) {
     EXPECT_EQ(plat::SjisToUtf8(kzText::sjis::kFaceMincho), "標準明朝");
     EXPECT_EQ(plat::SjisToUtf8(kzText::sjis::kFaceGothic), "標準ゴシック");
+    const char* const marks[15] = {"、", "。", "，", "．", "・", "…",  "‥", "”",
+                                   "’",  "（", "」", ",",  ".",  "　", " "};
+    for (int k = 0; k < 15; ++k)
+        EXPECT_EQ(plat::SjisToUtf8(kzText::sjis::kHangingMarks[k]), marks[k]);
 }
 
 TEST_F(Text, FontListKeepsTheFirst200FacesWithTheirTypes) {
