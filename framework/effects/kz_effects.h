@@ -32,4 +32,61 @@ int PutRotateTiledRamp(int left, int top, int right, int bottom, int angleDegree
                        float greenFactor, float blueFactor, ImageHandle image, int srcLeft,
                        int srcTop, int srcRight, int srcBottom);
 
+// ---- Table blends: channels at 5 bits; levels run 0..31 and are held to that range ----
+// Additive with the sprite first lowered by 31 - 31 x strength (1.0 is PutAdd, 0.0 adds nothing).
+int PutAddLevel(int x, int y, float strength, ImageHandle image, int srcLeft, int srcTop,
+                int srcRight, int srcBottom);
+// The frame darkened by the sprite's red in all three channels: a shadow.
+int PutSub(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// The sprite lowered by 31 - level; the frame under it is overwritten.
+int PutShade(int x, int y, int level, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+             int srcBottom);
+// Cross-fades: level 31 is the sprite alone, 0 the frame alone.
+int PutFade(int x, int y, int level, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+            int srcBottom);
+int PutFadeRGB(int x, int y, int levelR, int levelG, int levelB, ImageHandle image, int srcLeft,
+               int srcTop, int srcRight, int srcBottom);
+// As PutFadeRGB, each channel one level more every step columns (rows when vertical) after
+// column (row) start, counted from the first drawn one; start is taken as 16 bits unsigned.
+int PutFadeRamp(int x, int y, int levelR, int levelG, int levelB, int vertical, int start, int step,
+                ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+
+// ---- Row effects: each source row drawn with Put (PutRoll: PutOpaque) at its own place ----
+// The animated ones move their own phase by speed x frameSeconds at the end of every call.
+// Rows swing sideways on a cosine of amplitude pixels, one degree every rowsPerDegree rows;
+// alternate swings neighbouring rows the opposite ways.
+void PutWave(int x, int y, int amplitude, int rowsPerDegree, float speed, ImageHandle image,
+             int srcLeft, int srcTop, int srcRight, int srcBottom, int alternate);
+// The whole screen tiled with the rectangle, scrolling.
+void PutTiled(float speedX, float speedY, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+              int srcBottom);
+// A waving picture whose rows also scroll through the rectangle, wrapping.
+void PutWaveScroll(int x, int y, int amplitude, int rowsPerDegree, float waveSpeed,
+                   float scrollSpeed, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                   int srcBottom);
+// Screen rows top to bottom - 1 tiled across, waving and scrolling.
+void PutWaveTiled(int top, int bottom, int amplitude, int rowsPerDegree, float waveSpeed,
+                  float scrollSpeed, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                  int srcBottom);
+// Every block of step rows repeats its first row.
+void PutBlockRows(int x, int y, int step, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                  int srcBottom);
+// Every gap-th row only; a negative gap draws rows at random gaps of 1 to -gap.
+void PutScanlines(int x, int y, int gap, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                  int srcBottom);
+// Each row shifted sideways by a random -amount .. amount - 1.
+void PutJitter(int x, int y, int amount, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+               int srcBottom);
+// The picture wrapped round a rolling horizontal cylinder, drawn opaque.
+void PutRoll(int x, int y, int direction, float speed, ImageHandle image, int srcLeft, int srcTop,
+             int srcRight, int srcBottom);
+
 }  // namespace kzDraw
+
+// ---- Row effects' animation state, one set per operation ----
+extern float wavePhase;  // degrees
+extern int waveSign;     // sign of the next row in alternating mode
+extern float tileScrollX, tileScrollY;
+extern float waveScrollPhase, waveScrollOffset;
+extern float waveTilePhase, waveTileOffset;
+extern float rollPhase;
