@@ -51,6 +51,31 @@ int PutFadeRGB(int x, int y, int levelR, int levelG, int levelB, ImageHandle ima
 int PutFadeRamp(int x, int y, int levelR, int levelG, int levelB, int vertical, int start, int step,
                 ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
 
+// ---- Per-pixel effects at each channel's own precision ----
+// A keyed copy: mode 0 as it is, 1 mirrored left to right, 2 upside down, 3 both; any other
+// mode draws nothing.
+int PutFlip(int x, int y, int mode, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+            int srcBottom);
+// Sprite x alpha + frame x (1 - alpha) per channel; channels are held to their range.
+int PutAlpha(int x, int y, float alpha, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+             int srcBottom);
+int PutAlphaRGB(int x, int y, float alphaR, float alphaG, float alphaB, ImageHandle image,
+                int srcLeft, int srcTop, int srcRight, int srcBottom);
+// As PutAlphaRGB, 1/32 more opaque every step columns (rows when vertical) after start.
+int PutAlphaRamp(int x, int y, float alphaR, float alphaG, float alphaB, int vertical, int start,
+                 int step, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// Only the kept channels of the sprite (none kept: its shape in black).
+int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, ImageHandle image,
+                int srcLeft, int srcTop, int srcRight, int srcBottom);
+// The sprite's channels scaled; the frame under it is overwritten.
+int PutBright(int x, int y, float factor, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+              int srcBottom);
+int PutBrightRGB(int x, int y, float factorR, float factorG, float factorB, ImageHandle image,
+                 int srcLeft, int srcTop, int srcRight, int srcBottom);
+// The sprite with its outline averaged with the frame beside it.
+int PutSoftEdge(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                int srcBottom);
+
 // ---- Row effects: each source row drawn with Put (PutRoll: PutOpaque) at its own place ----
 // The animated ones move their own phase by speed x frameSeconds at the end of every call.
 // Rows swing sideways on a cosine of amplitude pixels, one degree every rowsPerDegree rows;

@@ -1,7 +1,8 @@
 // The frame every locked-surface sprite effect shares: clip the sprite like a keyed blit, lock
-// the picture and the back surface, run the effect's rule over the visible rows, unlock. The
-// rule sees one row at a time: rule(dst, src, count), with src holding the sprite's pixels
-// (0 = transparent) and dst the frame's.
+// the picture and the back surface, run the effect's rule over the visible area, unlock. Most
+// rules see one row at a time: rule(dst, src, count), with src holding the sprite's pixels
+// (0 = transparent) and dst the frame's; rules that look at neighbouring rows or mirror the
+// picture take the whole area at once.
 #pragma once
 
 #include <algorithm>
@@ -16,9 +17,19 @@ inline bool Lock(const Surface16* s) {
     return s && !s->lost;
 }
 
-template <class Rule>
-int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
-                    int srcBottom, Rule&& rule) {
+// The visible part of a sprite: w x h pixels from (srcLeft, srcTop) of src land at (x, y) of
+// dst, both inside their surfaces.
+struct Area {
+    const Surface16* src;
+    Surface16* dst;
+    int x, y, srcLeft, srcTop, w, h;
+    const uint16_t* SrcRow(int j) const { return src->Row(srcTop + j) + srcLeft; }
+    uint16_t* DstRow(int j) const { return dst->Row(y + j) + x; }
+};
+
+template <class AreaRule>
+int RunLockedArea(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                  int srcBottom, AreaRule&& rule) {
     int w = srcRight - srcLeft;
     int h = srcBottom - srcTop;
     // The right and bottom overhang come from the unclipped position, then the left and top
@@ -62,8 +73,16 @@ int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, in
     }
     w = std::min({w, src->width - srcLeft, dst->width - x});
     h = std::min({h, src->height - srcTop, dst->height - y});
-    for (int j = 0; j < h; ++j) rule(dst->Row(y + j) + x, src->Row(srcTop + j) + srcLeft, w);
+    if (w > 0 && h > 0) rule(Area{src, dst, x, y, srcLeft, srcTop, w, h});
     return 1;
+}
+
+template <class Rule>
+int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                    int srcBottom, Rule&& rule) {
+    return RunLockedArea(x, y, image, srcLeft, srcTop, srcRight, srcBottom, [&rule](const Area& a) {
+        for (int j = 0; j < a.h; ++j) rule(a.DstRow(j), a.SrcRow(j), a.w);
+    });
 }
 
 }  // namespace kzDraw::effects
