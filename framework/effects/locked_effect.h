@@ -85,4 +85,47 @@ int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, in
     });
 }
 
+// The common case: a rule for one drawn pixel, pixel(s, d), with s never 0.
+template <class PixelRule>
+int RunLockedPixels(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+                    int srcBottom, PixelRule&& pixel) {
+    return RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+                           [&pixel](uint16_t* dst, const uint16_t* src, int count) {
+                               for (int i = 0; i < count; ++i)
+                                   if (src[i] != 0) dst[i] = pixel(src[i], dst[i]);
+                           });
+}
+
+// A ramping effect: past column start (row start when vertical), taken as 16 bits unsigned,
+// every step columns (rows) call stepOnce() to move the levels on. reset() puts the levels
+// back: at every row when horizontal, once when vertical. Columns and rows count from the
+// first drawn one.
+template <class Reset, class Step, class PixelRule>
+int RunRamped(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom,
+              int vertical, int start, int step, Reset&& reset, Step&& stepOnce,
+              PixelRule&& pixel) {
+    const auto from = static_cast<uint16_t>(start);
+    int counter = 0;
+    auto advance = [&](unsigned index) {
+        if (index <= from || ++counter < step) return;
+        counter = 0;
+        stepOnce();
+    };
+    unsigned row = 0;
+    reset();
+    return RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+                           [&](uint16_t* dst, const uint16_t* src, int count) {
+                               if (vertical) {
+                                   advance(row++);
+                               } else {
+                                   reset();
+                                   counter = 0;
+                               }
+                               for (int i = 0; i < count; ++i) {
+                                   if (!vertical) advance(static_cast<unsigned>(i));
+                                   if (src[i] != 0) dst[i] = pixel(src[i], dst[i]);
+                               }
+                           });
+}
+
 }  // namespace kzDraw::effects

@@ -47,16 +47,6 @@ inline uint16_t Mix(uint16_t s, uint16_t d, const Weights& w) {
     return Compose(out[0], out[1], out[2]);
 }
 
-template <class PixelRule>
-int RunPixels(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom,
-              PixelRule pixel) {
-    return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                                    [&pixel](uint16_t* dst, const uint16_t* src, int count) {
-                                        for (int i = 0; i < count; ++i)
-                                            if (src[i] != 0) dst[i] = pixel(src[i], dst[i]);
-                                    });
-}
-
 }  // namespace
 
 int PutFlip(int x, int y, int mode, ImageHandle image, int srcLeft, int srcTop, int srcRight,
@@ -95,8 +85,8 @@ int PutAlpha(int x, int y, float alpha, ImageHandle image, int srcLeft, int srcT
 int PutAlphaRGB(int x, int y, float alphaR, float alphaG, float alphaB, ImageHandle image,
                 int srcLeft, int srcTop, int srcRight, int srcBottom) {
     const Weights w{{alphaR, alphaG, alphaB}, {1.0f - alphaR, 1.0f - alphaG, 1.0f - alphaB}};
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                     [&w](uint16_t s, uint16_t d) { return Mix(s, d, w); });
+    return effects::RunLockedPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+                                    [&w](uint16_t s, uint16_t d) { return Mix(s, d, w); });
 }
 
 int PutAlphaRamp(int x, int y, float alphaR, float alphaG, float alphaB, int vertical, int start,
@@ -104,47 +94,31 @@ int PutAlphaRamp(int x, int y, float alphaR, float alphaG, float alphaB, int ver
                  int srcBottom) {
     const float given[3] = {1.0f - alphaR, 1.0f - alphaG, 1.0f - alphaB};
     Weights w{};
-    auto reset = [&] {
-        for (int c = 0; c < 3; ++c) {
-            w.frame[c] = given[c];
-            w.source[c] = 1.0f - given[c];
-        }
-    };
-    reset();
-    const auto from = static_cast<uint16_t>(start);
-    int counter = 0;
-    unsigned row = 0;
-    // Past the start the sprite grows 1/32 more opaque every step columns (rows).
-    auto advance = [&](unsigned index) {
-        if (index <= from) return;
-        if (++counter < step) return;
-        counter = 0;
-        for (int c = 0; c < 3; ++c) {
-            w.frame[c] = std::max(0.0f, w.frame[c] - 0.03125f);
-            w.source[c] = 1.0f - w.frame[c];
-        }
-    };
-    return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                                    [&](uint16_t* dst, const uint16_t* src, int count) {
-                                        if (vertical) {
-                                            advance(row++);
-                                        } else {
-                                            reset();
-                                            counter = 0;
-                                        }
-                                        for (int i = 0; i < count; ++i) {
-                                            if (!vertical) advance(static_cast<unsigned>(i));
-                                            if (src[i] != 0) dst[i] = Mix(src[i], dst[i], w);
-                                        }
-                                    });
+    // Each step makes the sprite 1/32 more opaque, until it covers the frame.
+    return effects::RunRamped(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom, vertical, start, step,
+        [&] {
+            for (int c = 0; c < 3; ++c) {
+                w.frame[c] = given[c];
+                w.source[c] = 1.0f - given[c];
+            }
+        },
+        [&] {
+            for (int c = 0; c < 3; ++c) {
+                w.frame[c] = std::max(0.0f, w.frame[c] - 0.03125f);
+                w.source[c] = 1.0f - w.frame[c];
+            }
+        },
+        [&](uint16_t s, uint16_t d) { return Mix(s, d, w); });
 }
 
 int PutChannels(int x, int y, int keepRed, int keepGreen, int keepBlue, ImageHandle image,
                 int srcLeft, int srcTop, int srcRight, int srcBottom) {
     const auto mask = static_cast<uint16_t>((keepRed ? redMask : 0) | (keepGreen ? greenMask : 0) |
                                             (keepBlue ? blueMask : 0));
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                     [mask](uint16_t s, uint16_t) { return static_cast<uint16_t>(s & mask); });
+    return effects::RunLockedPixels(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+        [mask](uint16_t s, uint16_t) { return static_cast<uint16_t>(s & mask); });
 }
 
 int PutBright(int x, int y, float factor, ImageHandle image, int srcLeft, int srcTop, int srcRight,
@@ -156,8 +130,8 @@ int PutBrightRGB(int x, int y, float factorR, float factorG, float factorB, Imag
                  int srcLeft, int srcTop, int srcRight, int srcBottom) {
     // The frame is not read: the sprite is scaled and written over it.
     const Weights w{{factorR, factorG, factorB}, {0.0f, 0.0f, 0.0f}};
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                     [&w](uint16_t s, uint16_t) { return Mix(s, 0, w); });
+    return effects::RunLockedPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+                                    [&w](uint16_t s, uint16_t) { return Mix(s, 0, w); });
 }
 
 int PutSoftEdge(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,

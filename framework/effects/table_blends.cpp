@@ -23,16 +23,6 @@ inline uint16_t Blend3(const BlendTable& table, const int e[3], uint16_t s, uint
     return table[0][e[0]][a.r][b.r] | table[1][e[1]][a.g][b.g] | table[2][e[2]][a.b][b.b];
 }
 
-template <class PixelRule>
-int RunPixels(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom,
-              PixelRule pixel) {
-    return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                                    [&pixel](uint16_t* dst, const uint16_t* src, int count) {
-                                        for (int i = 0; i < count; ++i)
-                                            if (src[i] != 0) dst[i] = pixel(src[i], dst[i]);
-                                    });
-}
-
 }  // namespace
 
 int PutAddLevel(int x, int y, float strength, ImageHandle image, int srcLeft, int srcTop,
@@ -41,28 +31,31 @@ int PutAddLevel(int x, int y, float strength, ImageHandle image, int srcLeft, in
     const float held = strength >= 1.0f ? 1.0f : strength > 0.0f ? strength : 0.0f;
     const int level = Level(static_cast<int>(31.0f - 31.0f * held));
     const int e[3] = {level, level, level};
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                     [&e](uint16_t s, uint16_t d) { return Blend3(addBlendTable, e, s, d); });
+    return effects::RunLockedPixels(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+        [&e](uint16_t s, uint16_t d) { return Blend3(addBlendTable, e, s, d); });
 }
 
 int PutSub(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom, [](uint16_t s, uint16_t d) {
-        // Every channel of the frame loses the sprite's red.
-        const int k = pixelSplitTable[s].r;
-        const PixelSplit b = pixelSplitTable[d];
-        return static_cast<uint16_t>(subBlendTable[0][b.r][k] | subBlendTable[1][b.g][k] |
-                                     subBlendTable[2][b.b][k]);
-    });
+    return effects::RunLockedPixels(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom, [](uint16_t s, uint16_t d) {
+            // Every channel of the frame loses the sprite's red.
+            const int k = pixelSplitTable[s].r;
+            const PixelSplit b = pixelSplitTable[d];
+            return static_cast<uint16_t>(subBlendTable[0][b.r][k] | subBlendTable[1][b.g][k] |
+                                         subBlendTable[2][b.b][k]);
+        });
 }
 
 int PutShade(int x, int y, int level, ImageHandle image, int srcLeft, int srcTop, int srcRight,
              int srcBottom) {
     const int k = 31 - Level(level);
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom, [k](uint16_t s, uint16_t) {
-        const PixelSplit a = pixelSplitTable[s];
-        return static_cast<uint16_t>(subBlendTable[0][a.r][k] | subBlendTable[1][a.g][k] |
-                                     subBlendTable[2][a.b][k]);
-    });
+    return effects::RunLockedPixels(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom, [k](uint16_t s, uint16_t) {
+            const PixelSplit a = pixelSplitTable[s];
+            return static_cast<uint16_t>(subBlendTable[0][a.r][k] | subBlendTable[1][a.g][k] |
+                                         subBlendTable[2][a.b][k]);
+        });
 }
 
 int PutFade(int x, int y, int level, ImageHandle image, int srcLeft, int srcTop, int srcRight,
@@ -73,39 +66,24 @@ int PutFade(int x, int y, int level, ImageHandle image, int srcLeft, int srcTop,
 int PutFadeRGB(int x, int y, int levelR, int levelG, int levelB, ImageHandle image, int srcLeft,
                int srcTop, int srcRight, int srcBottom) {
     const int e[3] = {31 - Level(levelR), 31 - Level(levelG), 31 - Level(levelB)};
-    return RunPixels(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                     [&e](uint16_t s, uint16_t d) { return Blend3(fadeBlendTable, e, s, d); });
+    return effects::RunLockedPixels(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+        [&e](uint16_t s, uint16_t d) { return Blend3(fadeBlendTable, e, s, d); });
 }
 
 int PutFadeRamp(int x, int y, int levelR, int levelG, int levelB, int vertical, int start, int step,
                 ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
     const int given[3] = {31 - Level(levelR), 31 - Level(levelG), 31 - Level(levelB)};
-    int e[3] = {given[0], given[1], given[2]};
-    const auto from = static_cast<uint16_t>(start);
-    int counter = 0;
-    unsigned row = 0;
-    // Past the start, every step columns (rows) each channel shows the sprite one level more.
-    auto advance = [&](unsigned index) {
-        if (index <= from) return;
-        if (++counter < step) return;
-        counter = 0;
-        for (int& level : e)
-            if (level > 0) --level;
-    };
-    return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
-                                    [&](uint16_t* dst, const uint16_t* src, int count) {
-                                        if (vertical) {
-                                            advance(row++);
-                                        } else {
-                                            std::copy(given, given + 3, e);
-                                            counter = 0;
-                                        }
-                                        for (int i = 0; i < count; ++i) {
-                                            if (!vertical) advance(static_cast<unsigned>(i));
-                                            if (src[i] != 0)
-                                                dst[i] = Blend3(fadeBlendTable, e, src[i], dst[i]);
-                                        }
-                                    });
+    int e[3] = {};
+    // Each step shows every channel's sprite one level more.
+    return effects::RunRamped(
+        x, y, image, srcLeft, srcTop, srcRight, srcBottom, vertical, start, step,
+        [&] { std::copy(given, given + 3, e); },
+        [&] {
+            for (int& level : e)
+                if (level > 0) --level;
+        },
+        [&](uint16_t s, uint16_t d) { return Blend3(fadeBlendTable, e, s, d); });
 }
 
 }  // namespace kzDraw
