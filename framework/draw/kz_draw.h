@@ -68,8 +68,12 @@ extern int overlayPageHeight;
 extern float overlayScroll, overlayTileX, overlayTileY;
 
 // ---- Clip-rectangle animation ----
-extern int clipAnimState;
+extern int clipAnimState;  // 0 idle, 1 opening, 2 closing, -1 closed
 extern int savedClipLeft, savedClipTop, savedClipRight, savedClipBottom;
+extern int clipAnimClosing, clipAnimKind;
+extern float clipAnimSpeed;  // pixels a second
+extern int clipAnimSpan;     // the centre line of kinds 8 and 9
+extern int clipAnimOpened, clipAnimClosed;
 
 namespace kzDraw {
 
@@ -120,6 +124,15 @@ void PutStretch(int x, int y, ImageHandle image, int srcLeft, int srcTop, int sr
 void PutStretchOpaque(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
                       int srcBottom, int width, int height);
 void Capture(ImageHandle image, int left, int top, int right, int bottom);
+
+// ---- Clip-rectangle animations ----
+// Opens the clip rectangle from the start shape of kind 1 to 9 (0: one at random) back to
+// itself, or closes it to nothing, speed pixels a second. 0 while one runs.
+int StartClipAnim(int closing, int kind, float speed, int span);
+// One frame of the running animation; 0 when none runs.
+int StepClipAnim();
+// Empties the clip rectangle at once, remembering it for the next start.
+void HideClip();
 
 // ---- Fills ----
 void Clear();

@@ -4,6 +4,9 @@
 // surface could not be locked (a lost surface) or the picture has none.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "framework/draw/kz_draw.h"
 
 namespace kzDraw {
@@ -76,6 +79,59 @@ int PutBrightRGB(int x, int y, float factorR, float factorG, float factorB, Imag
 int PutSoftEdge(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
                 int srcBottom);
 
+// ---- Colour filters ----
+// Each channel lowered by 31 minus its level (0..31); the frame is overwritten.
+int PutShadeRGB(int x, int y, int levelRed, int levelGreen, int levelBlue, ImageHandle image,
+                int srcLeft, int srcTop, int srcRight, int srcBottom);
+// Each sprite pixel the mean of the size x size block (1..45) of the picture from it, moved
+// inward at the right and bottom edges.
+int PutBlur(int x, int y, int size, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+            int srcBottom);
+// The mean of the three channels in all three.
+int PutGray(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// Fading additive beams from every sprite pixel in the directions of the bit set (0x40 up,
+// 0x20 up-left, 0x80 up-right, 0x02 down, 0x01 down-left, 0x04 down-right, 0x08 left,
+// 0x10 right), each channel first shifted right by its shift; drawSprite draws the sprite too.
+int PutGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, int directions,
+            int drawSprite, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+            int srcBottom);
+
+// ---- Area effects on the frame already drawn (areas are cut to the back surface) ----
+int RiseArea(int x, int y, int width, int height);
+int RiseAreaFade(int fadeRed, int fadeGreen, int fadeBlue, int x, int y, int width, int height);
+int BlurArea(int x, int y, int width, int height);
+int BlurAreaFade(int fadeRed, int fadeGreen, int fadeBlue, int x, int y, int width, int height);
+// The area enlarged two (four) times about its top-left corner, through internal object 0;
+// sparse writes only the top-left pixel (2 x 2 pixels) of each block.
+int ZoomArea2(int x, int y, int width, int height, int sparse);
+int ZoomArea4(int x, int y, int width, int height, int sparse);
+// A disc of square cells, each the colour of its top-left pixel.
+int MosaicCircle(int centreX, int centreY, int radius, int cell);
+// Grain: 0, 1 or 2 shifted left by shift added to every (every flagged) channel.
+int NoiseArea(int shift, int x, int y, int width, int height);
+int NoiseAreaRGB(int addRed, int addGreen, int addBlue, int shift, int x, int y, int width,
+                 int height);
+
+// ---- Distortions ----
+// The sprite's pixels scattered along a radial cosine wave, sheared and scaled; 0 pixels are
+// written too. step (1 or more) thins the pixels visited.
+int PutRipple(int x, int y, int amplitude, int frequency, int step, float scale, float shear,
+              ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// Column (kinds 0, 1) or row (2, 3) edge repeated right to the screen's edge (0), left to it
+// (1), down (2) or up (3).
+int PutSmear(int x, int y, int kind, int edge, ImageHandle image, int srcLeft, int srcTop,
+             int srcRight, int srcBottom);
+// The frame under the sprite shifted up by the sprite's red above 31 - 31 x strength.
+int PutDisplace(int x, int y, float strength, ImageHandle image, int srcLeft, int srcTop,
+                int srcRight, int srcBottom);
+
+// ---- Tunnel mapping ----
+// metric 0..6 and depthMode 0..5 choose the distance and the depth; centreMotion 0..4 moves
+// the centre from row to row. Areas above 640 x 480 pixels are refused.
+void BuildTunnel(int textureWidth, int textureHeight, int width, int height, int centreX,
+                 int centreY, int fov, int centreMotion, int metric, int depthMode);
+int DrawTunnel(int x, int y, int uOffset, int vOffset, ImageHandle image);
+
 // ---- Row effects: each source row drawn with Put (PutRoll: PutOpaque) at its own place ----
 // The animated ones move their own phase by speed x frameSeconds at the end of every call.
 // Rows swing sideways on a cosine of amplitude pixels, one degree every rowsPerDegree rows;
@@ -115,3 +171,17 @@ extern float tileScrollX, tileScrollY;
 extern float waveScrollPhase, waveScrollOffset;
 extern float waveTilePhase, waveTileOffset;
 extern float rollPhase;
+
+// ---- Filters', area effects' and tunnel state ----
+extern int glowNoiseCursor;
+extern int riseCounter, riseNoiseCursor;
+extern int riseFadeCounter, riseFadeNoiseCursor;
+extern int noiseAreaCursor, noiseAreaRGBCursor;
+
+struct TunnelEntry {
+    uint16_t u, v;
+};
+constexpr int kTunnelCapacity = 640 * 480;
+extern std::array<TunnelEntry, kTunnelCapacity> tunnelTable;
+extern int tunnelTextureWidth, tunnelTextureHeight;
+extern int tunnelWidth, tunnelHeight;

@@ -27,7 +27,11 @@ struct Area {
     uint16_t* DstRow(int j) const { return dst->Row(y + j) + x; }
 };
 
-template <class AreaRule>
+// Whether the visible area is also cut to the picture. Effects whose rectangle may reach
+// past the picture on purpose (a smear to the screen's edge) read through their own checks.
+enum class Source { CutToPicture, MayOverhang };
+
+template <Source kSource = Source::CutToPicture, class AreaRule>
 int RunLockedArea(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
                   int srcBottom, AreaRule&& rule) {
     int w = srcRight - srcLeft;
@@ -55,8 +59,9 @@ int RunLockedArea(int x, int y, ImageHandle image, int srcLeft, int srcTop, int 
     if (!Lock(dst)) return 0;
     // The game's rectangles lie inside the picture and its clip inside the screen; anything
     // else is cut to both surfaces rather than read or written beyond them.
+    const bool cutToPicture = kSource == Source::CutToPicture;
     for (int* start : {&srcLeft, &x}) {
-        if (*start < 0) {
+        if (*start < 0 && (cutToPicture || start == &x)) {
             const int n = -*start;
             srcLeft += n;
             x += n;
@@ -64,15 +69,19 @@ int RunLockedArea(int x, int y, ImageHandle image, int srcLeft, int srcTop, int 
         }
     }
     for (int* start : {&srcTop, &y}) {
-        if (*start < 0) {
+        if (*start < 0 && (cutToPicture || start == &y)) {
             const int n = -*start;
             srcTop += n;
             y += n;
             h -= n;
         }
     }
-    w = std::min({w, src->width - srcLeft, dst->width - x});
-    h = std::min({h, src->height - srcTop, dst->height - y});
+    w = std::min(w, dst->width - x);
+    h = std::min(h, dst->height - y);
+    if (cutToPicture) {
+        w = std::min(w, src->width - srcLeft);
+        h = std::min(h, src->height - srcTop);
+    }
     if (w > 0 && h > 0) rule(Area{src, dst, x, y, srcLeft, srcTop, w, h});
     return 1;
 }

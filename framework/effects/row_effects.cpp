@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/effects/kz_effects.h"
+#include "framework/effects/whole.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 
@@ -20,16 +21,10 @@ float rollPhase = 0.0f;
 namespace kzDraw {
 namespace {
 
+using effects::Whole;
+
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
-
-// A float truncated toward zero, held inside what 32 bits can say (a phase or offset driven
-// far out by a huge speed must not overflow the conversion).
-long long Whole(float v) {
-    if (!(v > -2147483648.0f)) return v != v ? 0 : INT32_MIN;
-    if (!(v < 2147483648.0f)) return INT32_MAX;
-    return static_cast<long long>(v);
-}
 
 // The sideways swing of row n: the phase counts in whole degrees.
 int WaveOffset(int amplitude, int rowsPerDegree, float phase, long long n) {

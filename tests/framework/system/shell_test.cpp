@@ -109,6 +109,27 @@ TEST_F(MainLoop, ChangeInsideASceneFrame) {
     EXPECT_EQ(seen[3].entered, 0);
 }
 
+TEST_F(MainLoop, ASceneChangeCancelsARunningClipAnimationButNotAClosedOne) {
+    plat::OpenWindow("Tolvane");
+    ASSERT_EQ(kzDraw::Screen(640, 480, 0), 1);
+    kzDraw::SetClip(100, 0, 540, 480);
+    ASSERT_EQ(kzDraw::StartClipAnim(0, 1, 600.0f, 0), 1);
+    ASSERT_TRUE(RunFrames(1));
+    kzDraw::StepClipAnim();
+    EXPECT_GT(clipTop, 0) << "half open";
+    changeOnFrame = 2;
+    ASSERT_TRUE(RunFrames(2));
+    EXPECT_EQ(clipAnimState, 0);
+    EXPECT_EQ(clipTop, 0) << "the remembered rectangle is back";
+    EXPECT_EQ(clipBottom, 480);
+
+    kzDraw::HideClip();
+    currentScene = 1;
+    ASSERT_TRUE(RunFrames(2));
+    EXPECT_EQ(clipAnimState, -1) << "closed stays closed";
+    EXPECT_EQ(clipRight, clipLeft);
+}
+
 TEST_F(MainLoop, SceneOutsideOneToTwelveRunsNothingButMessagesAreHandled) {
     for (int scene : {0, 13}) {
         SetUp();
