@@ -67,6 +67,9 @@ extern ImageHandle overlayPage, overlayTiles;
 extern int overlayPageHeight;
 extern float overlayScroll, overlayTileX, overlayTileY;
 
+// ---- Image pack ----
+extern char imagePackPath[256];
+
 // ---- Clip-rectangle animation ----
 extern int clipAnimState;  // 0 idle, 1 opening, 2 closing, -1 closed
 extern int savedClipLeft, savedClipTop, savedClipRight, savedClipBottom;
@@ -110,6 +113,19 @@ int MatchColor(const Surface16& surface, uint32_t color);
 void SetSurfaceKey(Surface16& surface, uint32_t color);
 // The object's surface, or null for a handle out of range or a slot without one.
 Surface16* ObjectSurface(ImageHandle image);
+
+// ---- Image pack ----
+// The pack file: the program's folder and name. A path over 255 bytes is refused.
+void SetPackFile(const char* name);
+// The record of that name (any letter case) into a new object; 0 on failure.
+ImageHandle LoadPack(const char* name, int memType);
+// The record into the given slot, in place of its picture; the slot, or 0 on failure.
+ImageHandle SwapPack(const char* name, ImageHandle image, int memType);
+// Appends every BMP file of the folder (under the program's folder) to the pack, in name
+// order; fresh starts a new pack.
+int Convert(const char* packName, const char* folder, int fresh);
+// Appends one picture as a record named after its file.
+void AppendPack(const char* packName, const char* bmpName);
 
 // ---- Blits ----
 void Put(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);

@@ -153,11 +153,13 @@ void Restore() {
         // A restored surface has lost its pixels; only loaded pictures can be brought back.
         std::fill(o.surface->pixels.begin(), o.surface->pixels.end(), uint16_t{0});
         if (std::strcmp(o.name, "*") == 0) continue;
-        if (o.fromPack == 1) continue;  // pack pictures are the image pack's to reload
         SetColorKey(static_cast<uint32_t>(o.colorKey));
         char name[sizeof o.name];
         std::memcpy(name, o.name, sizeof name);
-        SwapObject(name, slot, o.restoreMemType);
+        if (o.fromPack == 1)
+            SwapPack(name, slot, o.restoreMemType);
+        else
+            SwapObject(name, slot, o.restoreMemType);
     }
 }
 
