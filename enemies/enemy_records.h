@@ -76,7 +76,7 @@ struct VolleyShot {
     int animFrame = 0;
     int timer = 0;
     float x = 0, y = 0;
-    float vx = 0, vy = 0;
+    float dx = 0, dy = 0;
     float angle = 0;
     float speed = 0;
     int active = 0;

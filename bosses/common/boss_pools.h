@@ -29,17 +29,17 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss1ShotF, ShotRecord, 10, kFrame10, P)         \
     A(Boss1ArmA, ShotRecord, 10, kFrame10, P)          \
     A(Boss1ArmB, ShotRecord, 10, kFrame10, P)          \
-    A(Boss1AimedA, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedB, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedC, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedD, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedE, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedF, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedG, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedH, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedI, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1AimedJ, AimedChainShot, 10, kFrame10, P)    \
-    A(Boss1VolleyA, VolleyShot, 12, kFrame7, P)        \
+    A(Boss1AimedA, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedB, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedC, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedD, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedE, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedF, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedG, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedH, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedI, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1AimedJ, AimedChainShot, 5, kFrame10, R)     \
+    A(Boss1VolleyA, VolleyShot, 20, kFrame7, R)        \
     A(Boss1SpiralA, FanShot, 12, kFrame7, P)           \
     A(Boss1SpiralB, FanShot, 12, kFrame7, P)           \
     A(Boss1SpiralC, FanShot, 12, kFrame7, P)           \
@@ -52,10 +52,10 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss1TripleSpiralD, FanShot, 36, kFrame7, P)     \
     A(Boss1TripleSpiralE, FanShot, 36, kFrame7, P)     \
     A(Boss1TripleSpiralF, FanShot, 36, kFrame7, P)     \
-    A(Boss1SpreadA, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpreadB, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpreadC, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpreadD, FanShot, 12, kFrame7, P)           \
+    A(Boss1SpreadA, FanShot, 25, kFrame7, R)           \
+    A(Boss1SpreadB, FanShot, 25, kFrame7, R)           \
+    A(Boss1SpreadC, FanShot, 35, kFrame7, R)           \
+    A(Boss1SpreadD, FanShot, 35, kFrame7, R)           \
     A(Boss1ShotC, ShotRecord, 10, kFrame10, P)         \
     A(Boss1ShotD, ShotRecord, 10, kFrame10, P)         \
     A(Boss1ShotG, ShotRecord, 10, kFrame10, P)         \
@@ -68,8 +68,8 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     S(2)                                               \
     A(Boss7ShotC, ShotRecord, 10, kFrame10, P)         \
     A(Boss7ShotD, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2RingA, AimedRingShot, 12, kFrame10, P)      \
-    A(Boss2RingB, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss2RingA, AimedRingShot, 72, kFrame10, R)      \
+    A(Boss2RingB, AimedRingShot, 72, kFrame10, R)      \
     A(Boss7ShotA, ShotRecord, 10, kFrame10, P)         \
     A(Boss7ShotB, ShotRecord, 10, kFrame10, P)         \
     A(Boss2ShotA, ShotRecord, 10, kFrame10, P)         \
@@ -108,10 +108,10 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss3ArmD, ShotRecord, 10, kFrame10, P)          \
     A(Boss3ShotA, ShotRecord, 10, kFrame10, P)         \
     A(Boss3ShotB, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3RingA, AimedRingShot, 12, kFrame10, P)      \
-    A(Boss3RingB, AimedRingShot, 12, kFrame10, P)      \
-    A(Boss3RingC, AimedRingShot, 12, kFrame10, P)      \
-    A(Boss3RingD, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss3RingA, AimedRingShot, 200, kFrame10, R)     \
+    A(Boss3RingB, AimedRingShot, 300, kFrame10, R)     \
+    A(Boss3RingC, AimedRingShot, 200, kFrame10, R)     \
+    A(Boss3RingD, AimedRingShot, 300, kFrame10, R)     \
     A(Boss3ShotC, ShotRecord, 10, kFrame10, P)         \
     A(Boss3ShotD, ShotRecord, 10, kFrame10, P)         \
     A(Boss3ShotE, ShotRecord, 10, kFrame10, P)         \
@@ -298,7 +298,7 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss8ShotC, ShotRecord, 10, kFrame10, P)         \
     A(Boss8ShotD, ShotRecord, 10, kFrame10, P)         \
     A(Boss8ShotE, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3RingE, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss3RingE, AimedRingShot, 300, kFrame10, R)     \
     A(Boss8PelletA, ShotRecord, 10, kFrame10, P)       \
     A(Boss8PelletB, ShotRecord, 10, kFrame10, P)       \
     A(Boss8PelletC, ShotRecord, 10, kFrame10, P)       \
