@@ -128,6 +128,45 @@ void BM_Mix20Copies(benchmark::State& state) {
 }
 BENCHMARK(BM_Mix20Copies)->Unit(benchmark::kMicrosecond);
 
+// A streamed piece beside the 20 copies, its ring refilled from the pack as it plays: the
+// refills (about one every 1024-frame buffer's worth of play, each reading from the pack) and
+// the mixing together.
+void BM_MixStreamAnd20Copies(benchmark::State& state) {
+    SetUpSound(false);
+    // A pack of one 16-bit mono member of 8 seconds at 44.1 kHz.
+    const std::vector<uint8_t> tone = Tone(44100);
+    std::vector<uint8_t> pack;
+    const std::vector<uint8_t> samples(tone.begin() + 44, tone.end());
+    PutLe(pack, static_cast<uint32_t>(samples.size() * 8), 4);
+    for (char c : std::string("MUSIC.WAV")) pack.push_back(static_cast<uint8_t>(c));
+    pack.push_back(0);
+    PutLe(pack, 18, 4);
+    pack.insert(pack.end(), tone.begin() + 20, tone.begin() + 36);
+    PutLe(pack, 0, 2);
+    for (int second = 0; second < 8; ++second)
+        pack.insert(pack.end(), samples.begin(), samples.end());
+    Write("SOUND.PAK", pack);
+    kzSound::SetPackPath("SOUND.PAK");
+    SoundHandle music = kzSound::LoadStream("MUSIC.WAV", 0);
+    SoundHandle a = kzSound::LoadObject("A.WAV", 10);
+    SoundHandle b = kzSound::LoadObject("B.WAV", 10);
+    for (int c = 0; c < 10; ++c) {
+        kzSound::PlayLoop(a, c);
+        kzSound::PlayLoop(b, c);
+    }
+    kzSound::PlayLoop(music, -1);
+    std::vector<int16_t> out(1024 * 2);
+    for (auto _ : state) {
+        kzSound::Streaming();
+        plat::headless::RenderAudio(out.data(), 1024);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["realtime_factor"] =
+        benchmark::Counter(1024.0 / kAudioRate, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetLabel("a stream and 20 copies, 1024 frames at 44.1 kHz");
+}
+BENCHMARK(BM_MixStreamAnd20Copies)->Unit(benchmark::kMicrosecond);
+
 // FluidSynth rendering a piece: seconds of music made per second of one core.
 void BM_FluidSynthRealTimeFactor(benchmark::State& state) {
     SetUpSound(true);

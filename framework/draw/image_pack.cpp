@@ -3,7 +3,6 @@
 // can be built on our 16-bit screen (the original needed a deeper display to read them back).
 #include "framework/draw/image_pack.h"
 
-#include <dirent.h>
 #include <algorithm>
 #include <cstring>
 
@@ -32,23 +31,6 @@ void Write16(std::FILE* f, unsigned value) {
     std::fwrite(b, 1, 2, f);
 }
 
-namespace {
-
-// Bytes left from the current position to the end of the file.
-long Remaining(std::FILE* f) {
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
-    const long end = std::ftell(f);
-    if (std::fseek(f, here, SEEK_SET) != 0) return -1;
-    return end - here;
-}
-
-bool IsLead(uint8_t c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-}  // namespace
-
 Found FindImage(std::FILE* file, const std::string& upperName, ImageRecord& out) {
     for (;;) {
         int width = 0, height = 0;
@@ -62,7 +44,7 @@ Found FindImage(std::FILE* file, const std::string& upperName, ImageRecord& out)
         }
         const long bytes = static_cast<long>(width) * height * 2;
         if (name == upperName) {
-            if (Remaining(file) < bytes) return Found::No;  // cut short
+            if (kzSystem::BytesLeft(file) < bytes) return Found::No;  // cut short
             out.width = width;
             out.height = height;
             out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -84,16 +66,7 @@ uint16_t PackPixel(uint32_t r, uint32_t g, uint32_t b) {
 }
 
 std::string UpperName(const char* name) {
-    std::string s = name ? name : "";
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<uint8_t>(s[i]);
-        if (IsLead(c)) {
-            ++i;  // the second byte of a double-byte character is not a letter
-        } else if (c >= 'a' && c <= 'z') {
-            s[i] = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
+    return kzSystem::UpperSjis(name);
 }
 
 }  // namespace pack
@@ -197,18 +170,7 @@ int Convert(const char* packName, const char* folder, int fresh) {
     const std::string root = kzSystem::ProgramFolder(0);
     const std::string sub = folder ? folder : "";
     if (fresh) std::remove((root + (packName ? packName : "")).c_str());
-    // Every BMP file of the folder, in name order (the directory's own order is arbitrary).
-    std::vector<std::string> files;
-    const std::string dirPath = sub.empty() ? root : kzSystem::DataPath(sub.c_str());
-    if (DIR* dir = opendir(dirPath.c_str())) {
-        while (const dirent* e = readdir(dir)) {
-            const std::string n = e->d_name;
-            if (n.size() > 4 && pack::UpperName(n.substr(n.size() - 4).c_str()) == ".BMP")
-                files.push_back(n);
-        }
-        closedir(dir);
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::string> files = kzSystem::FolderFiles(folder, ".BMP");
     for (const std::string& file : files) {
         const std::string member =
             pack::UpperName((sub.empty() ? file : sub + "\\" + file).c_str());

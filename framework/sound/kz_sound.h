@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/sound/mixer.h"
 #include "framework/sound/wave.h"
@@ -17,9 +19,23 @@ constexpr int kAudioRate = 44100;
 
 using SoundHandle = int;
 
-// Stream state of a streamed slot; dataSize is non-zero exactly for a streamed slot.
+// Stream state of a streamed slot; dataSize is non-zero exactly for a streamed slot. Offsets
+// into the pack file and into the ring buffer are bytes of the member's own format.
 struct SoundStream {
+    uint32_t dataStart = 0;     // the member's first sample byte in the pack
+    uint32_t loopStart = 0;     // where reading goes on after the last sample
+    uint32_t readPosition = 0;  // the next read
     uint32_t dataSize = 0;
+    uint32_t dataRead = 0;
+    uint32_t chunkStart = 0;     // where the chunk written last begins in the ring
+    uint32_t writePosition = 0;  // where the next chunk goes
+    uint32_t halfSize = 0;       // two seconds of sound
+    uint32_t bufferSize = 0;     // four seconds: the ring
+    int64_t wrapCursor = -1;     // the play cursor at a refill that wrapped, or -1
+    uint32_t lastCursor = 0;
+    uint8_t stopCountdown = 0;
+    std::string packPath;
+    std::vector<uint8_t> ring;  // the ring's bytes as the file has them
 };
 
 struct SoundSlot {
@@ -48,6 +64,7 @@ extern int soundEnabled;    // 1 after a successful Init; 0: every operation ret
 extern int soundReloading;  // 1 while slots are rebuilt in place
 extern int reloadSlot;      // the slot the load in progress fills
 extern SoundSlot soundSlots[kSoundSlots];
+extern char soundPackPath[256];
 
 // The format SelectFormat last asked for.
 struct PrimaryFormat {
@@ -90,6 +107,23 @@ void ReloadAll();
 void PlaySync(const char* file);
 int SelectFormat(int channels, int rate, int bits);
 unsigned int GetPosition(SoundHandle slot);
+
+// ---- Sound pack and streaming ----
+// The pack file: the program's folder and name. A path over 255 bytes is refused.
+void SetPackPath(const char* name);
+// The member of that name (any letter case) into the lowest free slot with abs(mix) copies.
+SoundHandle LoadPack(const char* name, int mix);
+// A member of 5 seconds or more played through a four-second ring refilled by Streaming;
+// after its end it goes on from loopOffset bytes into its data when played with PlayLoop.
+SoundHandle LoadStream(const char* name, unsigned loopOffset);
+// Refills the rings of the playing streams; call once a frame. 0 on a file error.
+int Streaming();
+// Fills a stream's ring again from the start of its data.
+int ResetStream(SoundHandle slot);
+// Appends every WAV file of a folder (under the program's folder) to the pack, in name order.
+int Convert(const char* packName, const char* folder, int deleteFirst);
+// Appends one WAV file as a record named after its file.
+void AppendPack(const char* packName, const char* member);
 
 // Whether a copy is playing now (the buffer's status).
 bool IsPlaying(SoundHandle slot, int copy);

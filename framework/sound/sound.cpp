@@ -8,6 +8,7 @@
 
 #include "framework/sound/audio_lock.h"
 #include "framework/sound/kz_sound.h"
+#include "framework/sound/sound_internal.h"
 #include "framework/sound/sound_texts.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
@@ -114,6 +115,14 @@ void SetFrequencyOf(SoundSlot& s, int copy, int64_t value, bool clamp) {
 void PlayCopies(SoundHandle handle, int copy, bool loop) {
     SoundSlot* s = Slot(handle);
     if (!s) return;
+    if (s->stream.dataSize != 0) {
+        // A stream has one buffer, a ring that always loops; where it ends is the stream's
+        // own business.
+        if (ResetStream(handle) == 0) return;
+        StartCopy(*s, 0, true);
+        s->looped = loop ? 1 : 0;
+        return;
+    }
     if (copy >= 0) {
         if (copy >= s->copyCount) return;
         StartCopy(*s, copy, loop);
@@ -208,7 +217,7 @@ void ResetSlots() {
         s.name[0] = '\0';
         s.effectState = -1;
         s.fromPack = 0;
-        s.stream.dataSize = 0;
+        s.stream = SoundStream{};
         for (int c = 0; c < kSoundCopies; ++c) {
             s.volume[c] = 0;
             s.frequency[c] = 0;
@@ -217,15 +226,15 @@ void ResetSlots() {
     }
 }
 
-SoundHandle LoadObject(const char* name, int mix) {
-    if (!soundEnabled) return -1;
-    if (!name) name = "";
-    int64_t copies = std::llabs(static_cast<int64_t>(mix));
-    if (copies > kSoundCopies) {
-        kzSystem::ShowError(kLoadContext, sjis::kMixTooMany);
+namespace internal {
+
+int PickSlot(const char* context, int mix, int* copies) {
+    int64_t n = std::llabs(static_cast<int64_t>(mix));
+    if (n > kSoundCopies) {
+        kzSystem::ShowError(context, sjis::kMixTooMany);
         return -1;
     }
-    if (copies == 0) copies = 1;  // a sound without any copy could never play
+    *copies = n == 0 ? 1 : static_cast<int>(n);  // a sound without any copy could never play
     int slotIndex = -1;
     if (soundReloading) {
         if (reloadSlot >= 0 && reloadSlot < kSoundSlots) slotIndex = reloadSlot;
@@ -233,23 +242,20 @@ SoundHandle LoadObject(const char* name, int mix) {
         for (int i = 0; i < kSoundSlots && slotIndex < 0; ++i)
             if (!soundSlots[i].inUse) slotIndex = i;
     }
-    if (slotIndex < 0) {
-        kzSystem::ShowError(kLoadContext, sjis::kTooManyObjects);
-        return -1;
-    }
-    WaveFile wave;
-    if (ReadWave(kzSystem::DataPath(name).c_str(), wave) != 0) {
-        kzSystem::ShowError(kLoadContext, sjis::kWaveNotFound);
-        return -1;
-    }
+    if (slotIndex < 0) kzSystem::ShowError(context, sjis::kTooManyObjects);
+    return slotIndex;
+}
+
+SoundHandle FillSlot(const char* context, int slotIndex, int copies, int mix, const char* name,
+                     const WaveFile& wave, const char* nameTooLong) {
     PcmFormat pcm;
     if (!DescribePcm(wave.format, wave.samples.size(), pcm)) {
-        kzSystem::ShowError(kLoadContext, sjis::kNoSoundBuffer);
+        kzSystem::ShowError(context, sjis::kNoSoundBuffer);
         return -1;
     }
     // Checked before the slot is touched, so a refused name leaves the slot free.
     if (!soundReloading && std::strlen(name) > static_cast<size_t>(kSoundNameMax)) {
-        kzSystem::ShowError(kLoadContext, sjis::kNameTooLong);
+        kzSystem::ShowError(context, nameTooLong);
         return -1;
     }
 
@@ -257,7 +263,7 @@ SoundHandle LoadObject(const char* name, int mix) {
 
     SoundSlot& s = soundSlots[slotIndex];
     DropBuffers(s);
-    s.copyCount = static_cast<int>(copies);
+    s.copyCount = copies;
     s.effectState = mix > 1 ? 0 : -1;
     if (!soundReloading || s.nextCopy >= s.copyCount) s.nextCopy = 0;
     {
@@ -280,10 +286,26 @@ SoundHandle LoadObject(const char* name, int mix) {
     }
     s.inUse = 1;
     s.fromPack = 0;
-    s.stream.dataSize = 0;
+    s.stream = SoundStream{};
     if (soundReloading) return slotIndex;
     std::snprintf(s.name, sizeof s.name, "%s", name);
     return slotIndex;
+}
+
+}  // namespace internal
+
+SoundHandle LoadObject(const char* name, int mix) {
+    if (!soundEnabled) return -1;
+    if (!name) name = "";
+    int copies = 1;
+    const int slotIndex = internal::PickSlot(kLoadContext, mix, &copies);
+    if (slotIndex < 0) return -1;
+    WaveFile wave;
+    if (ReadWave(kzSystem::DataPath(name).c_str(), wave) != 0) {
+        kzSystem::ShowError(kLoadContext, sjis::kWaveNotFound);
+        return -1;
+    }
+    return internal::FillSlot(kLoadContext, slotIndex, copies, mix, name, wave, sjis::kNameTooLong);
 }
 
 void Play(SoundHandle slot, int copy) {
@@ -386,7 +408,7 @@ void ReleaseSlot(SoundHandle handle) {
     s->baseFrequency = 0;
     s->name[0] = '\0';
     s->fromPack = 0;
-    s->stream.dataSize = 0;
+    s->stream = SoundStream{};
     for (int c = 0; c < s->copyCount; ++c) {
         s->volume[c] = 0;
         s->frequency[c] = 0;
@@ -405,7 +427,12 @@ void RebuildSlots() {
         if (!s.inUse) continue;
         reloadSlot = i;
         std::string name = s.name;
-        LoadObject(name.c_str(), s.copyCount);
+        if (s.stream.dataSize != 0)
+            internal::ReloadStream(i);
+        else if (s.fromPack)
+            LoadPack(name.c_str(), s.copyCount);
+        else
+            LoadObject(name.c_str(), s.copyCount);
     }
     soundReloading = 0;
 }

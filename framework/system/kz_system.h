@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -103,5 +105,13 @@ const char* DataRoot();
 
 // Full path of a data file in the program folder, with its letter case resolved on disk.
 std::string DataPath(const char* relativeName);
+// The files of a folder under the program's folder ("" for the program's folder itself) whose
+// names end in upperSuffix in any letter case, in name order (a directory lists them in none).
+std::vector<std::string> FolderFiles(const char* folder, const char* upperSuffix);
+// Shift-JIS text in upper case as the system upper-cases it: ASCII letters only, the second
+// bytes of double-byte characters left alone.
+std::string UpperSjis(const char* text);
+// Bytes from a file's position to its end; -1 when that cannot be told.
+long BytesLeft(std::FILE* file);
 
 }  // namespace kzSystem

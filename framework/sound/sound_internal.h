@@ -1,0 +1,19 @@
+// What the sound pack shares with the loose-file loader: picking a slot and filling it.
+#pragma once
+
+#include "framework/sound/kz_sound.h"
+#include "framework/sound/wave.h"
+
+namespace kzSound::internal {
+
+// The slot a load fills (the lowest free one, or the one being rebuilt) and the number of
+// copies; -1 after the error box when there is none or mix asks for too many.
+int PickSlot(const char* context, int mix, int* copies);
+// Fills the slot with the samples; -1 after the error box when they cannot be played or the
+// name does not fit (nameTooLong is the box's text).
+SoundHandle FillSlot(const char* context, int slotIndex, int copies, int mix, const char* name,
+                     const WaveFile& wave, const char* nameTooLong);
+// Loads a streamed slot again from its own pack, with its loop point.
+void ReloadStream(int slot);
+
+}  // namespace kzSound::internal
