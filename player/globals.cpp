@@ -21,4 +21,4 @@ int replayIndex;
 
 std::array<ReplayFrame, kReplayFrames> replayTable;
 PowerUpState powerUp;
-std::array<FlyInPlayer, 2> flyInPlayers;
+std::array<FlyInRecord, 2> flyInPlayers;

@@ -3,20 +3,12 @@
 #include "player/player.h"
 
 void CollideBomb() {}
-void ShowContinuePrompt() {}
-void DrawGameOverBanner() {}
-void RunGameOverTimer() {}
 void MarkBossLocks() {}
 
 namespace Bomb {
 void Draw(int, int) {}
 void Schedule(int, int) {}
 }  // namespace Bomb
-namespace PowerUp {
-void Draw(int, int) {}
-void Move(int, int) {}
-void Spawn(int, int) {}
-}  // namespace PowerUp
 
 #define PENDING_HOMING(name)   \
     namespace name {           \

@@ -30,7 +30,7 @@ extern int shipImage;    // the ship's sprite sheet; the select screens load it
 constexpr int kReplayFrames = 60000;
 extern std::array<ReplayFrame, kReplayFrames> replayTable;  // never cleared
 extern PowerUpState powerUp;
-extern std::array<FlyInPlayer, 2> flyInPlayers;
+extern std::array<FlyInRecord, 2> flyInPlayers;  // by ship type 1 and 2
 
 // ---- Pools and the operations the stages call ----
 namespace MainShot {
@@ -52,7 +52,10 @@ void Schedule(int = 0, int = 0);
 }  // namespace Bomb
 namespace DeathFragment {
 inline std::array<DeathFragmentSlot, 80> fragments;
-}
+void Schedule(int = 0, int = 0);
+void Draw(int = 0, int = 0);
+void Move(int = 0, int = 0);
+}  // namespace DeathFragment
 namespace PowerUp {
 void Draw(int = 0, int = 0);
 void Move(int = 0, int = 0);
@@ -116,7 +119,12 @@ void DrawGameOverBanner();
 void RunGameOverTimer();
 void MarkBossLocks();
 void ReadPlayerKeys();
+// The ship's entry animation and a plain explosion sound; no scene calls either.
+void FlyInPlayer();
+void PlayBombSound(int = 0, int = 0);
 
 // Stage-start resets of the player's pools.
 void ResetPlayerLasers();
 void ResetPlayerProjectiles();
+// Every death fragment back to rest, its frame count with it.
+void ResetDeathFragments();

@@ -60,7 +60,7 @@ struct PowerUpState {
 };
 
 // The ship's fly-in at the start of a stage, one per ship type.
-struct FlyInPlayer {
+struct FlyInRecord {
     int frameCounter = 0;
     int finished = 0;
     float x = 0, y = 0;

@@ -37,13 +37,17 @@ void ResetPlayerLasers() {
 #undef RESET_LOCK
 }
 
-void ResetPlayerProjectiles() {
+void ResetDeathFragments() {
     for (DeathFragmentSlot& fragment : DeathFragment::fragments) {
         fragment = DeathFragmentSlot{};
         fragment.x = kParkX;
         fragment.y = kParkY;
         fragment.angle = kMinusThreeDegrees;
     }
+}
+
+void ResetPlayerProjectiles() {
+    ResetDeathFragments();
     for (BombFragmentSlot& fragment : Bomb::fragments) {
         fragment = BombFragmentSlot{};
         fragment.x = static_cast<int>(kParkIntX);

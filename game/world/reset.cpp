@@ -50,7 +50,7 @@ void ResetGame() {
     powerUp.spreadShot = 0;
     powerUp.secondFlag = 0;
     powerUp.spawnCount = 0;
-    for (FlyInPlayer& flyIn : flyInPlayers) flyIn = FlyInPlayer{0, 0, -500, 2550};
+    for (FlyInRecord& flyIn : flyInPlayers) flyIn = FlyInRecord{0, 0, -500, 2550};
     // A wait left over from an earlier game over must not send the new game to the title.
     kzSystem::InitWait(1);
 }
@@ -83,6 +83,9 @@ void ResetStage() {
     paused = 0;
     continuePrompt = 0;
     continueDeclined = 0;
+    // A game-over wait left running when a boss dies under the banner would send the next
+    // stage to the title after its continue was answered Y.
+    kzSystem::InitWait(1);
     lockBoxX = -500;
     lockBoxY = 500;
 

@@ -158,6 +158,9 @@ bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool
     auto& s = S();
     if (waitVBlank && s.vblankFails) return false;
     headless::Frame f;
+    // A run that keeps only the last frame reuses its pixels: a fresh buffer every frame
+    // costs more than the game's own frame in a sanitized build.
+    if (!s.keepAllFrames && !s.frames.empty()) f.pixels = std::move(s.frames.back().pixels);
     f.width = width;
     f.height = height;
     f.rgb555 = rgb555;
@@ -170,6 +173,8 @@ bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool
                 reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
             std::copy(row, row + width, f.pixels.begin() + static_cast<ptrdiff_t>(y) * width);
         }
+    } else {
+        f.pixels.clear();
     }
     if (!s.keepAllFrames) s.frames.clear();
     s.frames.push_back(std::move(f));

@@ -40,6 +40,7 @@ TEST(BossFrameDump, EveryBossComingInAtRestAndExploding) {
         harness::Game game(options);
         game.RunFrames(2);
         ResetStage();
+        ResetGame();
         game.EnterScene(s.scene);
         game.RunFrames(2);
         noDeath = 1;

@@ -57,6 +57,7 @@ class BossStage : public ::testing::Test {
     static void Enter(Game& game, const StageCase& c) {
         game.RunFrames(2);
         ResetStage();
+        ResetGame();
         game.EnterScene(c.scene);
         game.RunFrames(2);
         noDeath = 1;

@@ -345,7 +345,7 @@ TEST_F(Resets, ANewGameStartsFromScratch) {
     replayTable[10].bankFrame = 6;
     playerX = playerY = 7;
     powerUp = PowerUpState{1, 2, 3, 1, 1, 1, 1, 9};
-    flyInPlayers[1] = FlyInPlayer{30, 1, 10, 10};
+    flyInPlayers[1] = FlyInRecord{30, 1, 10, 10};
     kzSystem::SetWait(1, 100);
     plat::headless::AdvanceMs(200);
     ASSERT_EQ(kzSystem::IsWaitOver(1), 1);
@@ -362,7 +362,7 @@ TEST_F(Resets, ANewGameStartsFromScratch) {
     EXPECT_EQ(playerY, LayoutProfile::playerStartY);
     EXPECT_TRUE(powerUp.x == -500 && powerUp.y == 2550 && powerUp.active == 0 &&
                 powerUp.spreadShot == 0 && powerUp.secondFlag == 0 && powerUp.spawnCount == 0);
-    for (const FlyInPlayer& f : flyInPlayers)
+    for (const FlyInRecord& f : flyInPlayers)
         EXPECT_TRUE(f.frameCounter == 0 && f.finished == 0 && f.x == -500 && f.y == 2550);
     EXPECT_EQ(kzSystem::IsWaitOver(1), 0) << "no game-over wait is left for the new game";
     EXPECT_EQ(hiScore, 500);

@@ -14,6 +14,8 @@
 #include "framework/system/kz_input.h"
 #include "game/flow/asset_list.h"
 #include "game/flow/game.h"
+#include "game/flow/keys.h"
+#include "game/flow/scenes.h"
 #include "game/flow/watch.h"
 #include "game/world/background.h"
 #include "game/world/game_state.h"
@@ -57,6 +59,8 @@ void ForgetEarlierGames() {
     stageFrame = paused = continuePrompt = continueDeclined = 0;
     replayMode = 0;
     specialAttackActive = 0;
+    life = gameOver = 0;
+    ResetDeathFragments();
 }
 
 template <int Scene>
@@ -162,6 +166,16 @@ void Game::Observe() {
             soundPlaying_[slot][copy] = playing;
         }
     }
+    // The ship's moments: its explosions, its life gauge, the prompt and the game over.
+    const int explosion = DeathFragment::fragments[0].frameCount;
+    if (explosion > 0 && lastExplosion_ == 0) Note("death");
+    lastExplosion_ = explosion;
+    if (life != lastLife_) Note("life " + std::to_string(life));
+    lastLife_ = life;
+    if (continuePrompt == 1 && lastPrompt_ == 0) Note("continue prompt");
+    lastPrompt_ = continuePrompt;
+    if (gameOver == 1 && lastGameOver_ == 0) Note("game over");
+    lastGameOver_ = gameOver;
     if (wipeStep == 0 && lastWipeStep_ != 0)
         Note("wipe done " + std::to_string(plat::headless::PresentCount() - wipeStartPresents_));
     lastWipeStep_ = wipeStep;
@@ -207,6 +221,15 @@ void Game::Tap(int virtualKey) {
     Press(virtualKey);
     RunFrames(1);
     Release(virtualKey);
+}
+
+bool Game::StartFromTitle(int levelKey) {
+    RunFrames(3);
+    Tap(vk::kEnter);
+    if (!RunUntilScene(scene::kLevelSelect, 3)) return false;
+    RunFrames(30);
+    Tap(levelKey);
+    return RunUntilScene(scene::kStage1, 3);
 }
 
 bool Game::DumpFrame(const std::string& path) const {

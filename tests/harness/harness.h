@@ -29,6 +29,9 @@ struct Options {
 //   "wipe done 26"              the wipe ended after that many presented frames
 //   "music play MIDI/TVM6.MID"  "music stop"   "sound 1" (a copy of sound 1 started)
 //   "score read"  "score write" the high-score file
+//   "death"                     the ship's explosion began
+//   "life 983"                  the life gauge changed
+//   "continue prompt"  "game over"
 //   "quit"                      the program ended
 struct TraceEntry {
     uint64_t frame;  // scene frames run so far
@@ -50,6 +53,9 @@ class Game {
     void Press(int virtualKey);
     void Release(int virtualKey);
     void Tap(int virtualKey);  // press, one frame, release
+    // A new game as a player starts one: the title's Enter, then the select screen's level key
+    // (F1 or F2); returns once stage 1 runs, its wipe still going. False if it never came.
+    bool StartFromTitle(int levelKey);
     // Enters a scene the way a change without a wipe does; the only way into the scenes that
     // nothing in the game enters.
     void EnterScene(int scene);
@@ -74,6 +80,7 @@ class Game {
     int lastScene_ = 0;
     int lastWipeStep_ = 0;
     uint64_t wipeStartPresents_ = 0;
+    int lastExplosion_ = 0, lastLife_ = 0, lastPrompt_ = 0, lastGameOver_ = 0;
     bool soundPlaying_[kSoundSlots][kSoundCopies] = {};
     std::vector<TraceEntry> trace_;
 };

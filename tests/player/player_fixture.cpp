@@ -101,23 +101,33 @@ void SoundedPlayerTest::SetUp() {
     plat::headless::SetExecutablePath(dir_.File("Tolvane"));
     std::filesystem::create_directories(dir_.File("SOUND"));
     WriteSilentWave(dir_.File("SOUND/SHOT.WAV"));
+    WriteSilentWave(dir_.File("SOUND/BOM.WAV"));
     plat::headless::ResetAudio();
     ASSERT_EQ(kzSound::Init(), 1);
     kzSound::ResetSlots();
     snd::SHOT = kzSound::LoadObject("SOUND/SHOT.WAV", 1);
     ASSERT_GE(snd::SHOT, 0);
+    snd::BOM = kzSound::LoadObject("SOUND/BOM.WAV", 1);
+    ASSERT_GE(snd::BOM, 0);
 }
 
 void SoundedPlayerTest::TearDown() {
     kzSound::Release();
     kzSound::ResetSlots();
     snd::SHOT = 0;
+    snd::BOM = 0;
     PlayerTest::TearDown();
 }
 
 bool SoundedPlayerTest::ShotSoundStarted() {
     bool playing = kzSound::IsPlaying(snd::SHOT, 0);
     kzSound::Stop(snd::SHOT, 0);
+    return playing;
+}
+
+bool SoundedPlayerTest::BombSoundStarted() {
+    bool playing = kzSound::IsPlaying(snd::BOM, 0);
+    kzSound::Stop(snd::BOM, 0);
     return playing;
 }
 

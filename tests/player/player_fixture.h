@@ -27,13 +27,16 @@ class PlayerTest : public testing_support::FrameworkTest {
     static uint16_t PixelAt(int x, int y);
 };
 
-// Loads a short silent SOUND/SHOT.WAV, written for the test, into the shot's sound handle.
+// Loads short silent SOUND/SHOT.WAV and SOUND/BOM.WAV files, written for the test, into the
+// two sound handles.
 class SoundedPlayerTest : public PlayerTest {
   protected:
     void SetUp() override;
     void TearDown() override;
     // True when the shot sound was started since the last call.
     static bool ShotSoundStarted();
+    // True when the explosion sound was started since the last call.
+    static bool BombSoundStarted();
     testing_support::TempDir dir_;
 };
 
