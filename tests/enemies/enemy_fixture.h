@@ -18,6 +18,8 @@ constexpr uint16_t kBodyColour = 0x001F;    // blue: every body
 constexpr uint16_t kBlastColour = 0xF800;   // red: the explosion strip
 constexpr uint16_t kDebrisColour = 0x07E0;  // green: the debris strip
 constexpr uint16_t kBulletColour = 0x0010;  // dim blue: every bullet
+constexpr uint16_t kFlameColour = 0x8000;   // dark red: the carrier's exhaust
+constexpr uint16_t kMarkerColour = 0xFFFF;  // white: the lock marker
 
 // One frame's step in seconds: a power of two, so that positions come out exact.
 constexpr float kStep = 1.0f / 64.0f;
