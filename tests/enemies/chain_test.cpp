@@ -228,9 +228,6 @@ TEST_P(Chain, OnlyLinksInFlightAreDrawn) {
     EXPECT_EQ(Pixel(LayoutProfile::fieldLeft + 155, 55), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, Chain, ::testing::ValuesIn(kChains),
-                         [](const ::testing::TestParamInfo<ChainCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Chains, Chain, ::testing::ValuesIn(kChains), enemy_test::CaseName());
 
 }  // namespace

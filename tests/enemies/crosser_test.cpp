@@ -41,6 +41,7 @@ struct FamilyCase {
     void (*setHit)(int);
     std::vector<Entry> entries;
     Entry afterThreeMoves;  // slot 0, 1/64 s a frame, one Move a frame
+    float parkX;            // where a slot that left by the bottom waits, at y 2550
 };
 
 void PrintTo(const FamilyCase& c, std::ostream* os) {
@@ -53,45 +54,53 @@ const FamilyCase kFamilies[] = {
     {"Szak10Carrier",
      OPS(Szak10Carrier),
      {{kOffsetX + 171, -80, 0, 117}, {kOffsetX + 264, -80, 0, 110}, {kOffsetX + 389, -80, 0, 74}},
-     {kOffsetX + 171, -80 + 3 * 117 * kStep, 0, 117}},
+     {kOffsetX + 171, -80 + 3 * 117 * kStep, 0, 117},
+     -500},
     // x at the left edge, y = rand() % 100, vx = 100 - rand() % 50, vy = 90 - rand() % 50.
     {"Szak6CrosserA",
      OPS(Szak6CrosserA),
      {{kOffsetX + 10, 41, 83, 56}, {kOffsetX + 10, 0, 81, 66}, {kOffsetX + 10, 78, 92, 78}},
-     {kOffsetX + 10 + 3 * 83 * kStep, 41 + 3 * 56 * kStep, 83, 56}},
+     {kOffsetX + 10 + 3 * 83 * kStep, 41 + 3 * 56 * kStep, 83, 56},
+     kOffsetX + 280},
     // The same draws from the right edge, flying left.
     {"Szak6CrosserB",
      OPS(Szak6CrosserB),
      {{kRight, 41, 83, 56}, {kRight, 0, 81, 66}, {kRight, 78, 92, 78}},
-     {kRight - 3 * 83 * kStep, 41 + 3 * 56 * kStep, 83, 56}},
+     {kRight - 3 * 83 * kStep, 41 + 3 * 56 * kStep, 83, 56},
+     kOffsetX + 280},
     // x = 80 + rand() % 400, y -100, vy = 52 + rand() % 68.
     {"Szak12Descender",
      OPS(Szak12Descender),
      {{kOffsetX + 121, -100, 0, 91}, {kOffsetX + 414, -100, 0, 100}, {kOffsetX + 449, -100, 0, 68}},
-     {kOffsetX + 121, -100 + 3 * 91 * kStep, 0, 91}},
+     {kOffsetX + 121, -100 + 3 * 91 * kStep, 0, 91},
+     -500},
     // x at the left edge, y = rand() % 200, vx = 50 + rand() % 50; level flight.
     {"Szak13CrosserA",
      OPS(Szak13CrosserA),
      {{kOffsetX + 10, 41, 67, 0}, {kOffsetX + 10, 134, 50, 0}, {kOffsetX + 10, 169, 74, 0}},
-     {kOffsetX + 10 + 3 * 67 * kStep, 41, 67, 0}},
+     {kOffsetX + 10 + 3 * 67 * kStep, 41, 67, 0},
+     kOffsetX + 280},
     {"Szak13CrosserB",
      OPS(Szak13CrosserB),
      {{kRight, 41, 67, 0}, {kRight, 134, 50, 0}, {kRight, 169, 74, 0}},
-     {kRight - 3 * 67 * kStep, 41, 67, 0}},
+     {kRight - 3 * 67 * kStep, 41, 67, 0},
+     kOffsetX + 280},
     // x = rand() % 360 + 100, y 480 in both programs, vy = -(rand() % 100 + 120).
     {"Szak3Riser",
      OPS(Szak3Riser),
      {{kOffsetX + 141, 480, 0, -187},
       {kOffsetX + 314, 480, 0, -120},
       {kOffsetX + 189, 480, 0, -144}},
-     {kOffsetX + 141, 480 - 3 * 187 * kStep, 0, -187}},
+     {kOffsetX + 141, 480 - 3 * 187 * kStep, 0, -187},
+     kOffsetX + 280},
     // x = rand() % 340 + 100, vy = -(rand() % 80 + 120).
     {"Szak4Riser",
      OPS(Szak4Riser),
      {{kOffsetX + 141, 480, 0, -187},
       {kOffsetX + 314, 480, 0, -140},
       {kOffsetX + 229, 480, 0, -164}},
-     {kOffsetX + 141, 480 - 3 * 187 * kStep, 0, -187}},
+     {kOffsetX + 141, 480 - 3 * 187 * kStep, 0, -187},
+     kOffsetX + 270},
 };
 #undef OPS
 
@@ -132,6 +141,22 @@ TEST_P(BigFamily, FliesItsPath) {
     EXPECT_FLOAT_EQ(slot.x - x, 2 * (c.afterThreeMoves.x - c.entries[0].x) / 3);
 }
 
+TEST_P(BigFamily, LeavesByTheBottomOnlyPastIt) {
+    const FamilyCase& c = GetParam();
+    c.spawnAll(0, 0);
+    EnemySlot& slot = c.slots[0];
+    slot.x = LayoutProfile::fieldLeft + 150;
+    slot.vx = slot.vy = 0;
+    slot.y = LayoutProfile::screenHeight;
+    c.move(0, 0);
+    EXPECT_EQ(slot.active, 1);
+    slot.y = LayoutProfile::screenHeight + 0.5f;
+    c.move(0, 0);
+    EXPECT_EQ(slot.active, 0);
+    EXPECT_EQ(slot.x, c.parkX);
+    EXPECT_EQ(slot.y, 2550);
+}
+
 TEST_P(BigFamily, IsShotDownScoresAndExplodesTillFree) {
     const FamilyCase& c = GetParam();
     gameMode = 1;
@@ -162,9 +187,7 @@ TEST_P(BigFamily, IsShotDownScoresAndExplodesTillFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BigFamilies, BigFamily, ::testing::ValuesIn(kFamilies),
-                         [](const ::testing::TestParamInfo<FamilyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         enemy_test::CaseName());
 
 // ---- Exits, parking and lock points ----
 
@@ -284,10 +307,7 @@ TEST_P(Crosser, AHitOnAFreeSlotDoesNotExplode) {
     EXPECT_FALSE(ExplosionSounded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Crossers, Crosser, ::testing::ValuesIn(kCrossers),
-                         [](const ::testing::TestParamInfo<CrosserCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Crossers, Crosser, ::testing::ValuesIn(kCrossers), enemy_test::CaseName());
 
 // ---- The straight sets, columns and aimed singles of these families ----
 
@@ -352,10 +372,7 @@ TEST_P(Shot, LeavesItsSlotAtItsSpeedAndDrift) {
     EXPECT_EQ(r.vy, c.vy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, Shot, ::testing::ValuesIn(kShots),
-                         [](const ::testing::TestParamInfo<ShotCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shots, Shot, ::testing::ValuesIn(kShots), enemy_test::CaseName());
 
 TEST_F(EnemyTest, Szak13AimedSingleLeavesAtItsDrawnSpeed) {
     for (EnemySlot& slot : Szak13CrosserB::slots) slot.x = LayoutProfile::fieldLeft + 100;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
@@ -23,6 +24,14 @@ constexpr uint16_t kMarkerColour = 0xFFFF;  // white: the lock marker
 
 // One frame's step in seconds: a power of two, so that positions come out exact.
 constexpr float kStep = 1.0f / 64.0f;
+
+// Names a parameterised test after its case's name field.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
 
 class EnemyTest : public testing_support::FrameworkTest {
   protected:

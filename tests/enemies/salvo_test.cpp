@@ -188,10 +188,7 @@ TEST_P(Salvo, ShipBoxIsTenToThirtyByTwentyToThirty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Salvos, Salvo, ::testing::ValuesIn(kSalvos),
-                         [](const ::testing::TestParamInfo<SalvoCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Salvos, Salvo, ::testing::ValuesIn(kSalvos), enemy_test::CaseName());
 
 // ---- Aimed lines of 5 ----
 
@@ -301,10 +298,7 @@ TEST_P(Line, ClearShotsFreesInPlaceAndFreeRecordsStillMeetTheShip) {
               0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, Line, ::testing::ValuesIn(kLines),
-                         [](const ::testing::TestParamInfo<LineCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, Line, ::testing::ValuesIn(kLines), enemy_test::CaseName());
 
 // ---- Fan waves ----
 
@@ -421,9 +415,6 @@ TEST_P(FanWave, MovesOnlyRecordsInFlightAndDrawsThemAll) {
     EXPECT_EQ(free.animFrame, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fans, FanWave, ::testing::ValuesIn(kFans),
-                         [](const ::testing::TestParamInfo<FanCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Fans, FanWave, ::testing::ValuesIn(kFans), enemy_test::CaseName());
 
 }  // namespace
