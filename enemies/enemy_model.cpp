@@ -21,6 +21,8 @@ void Put(Blit blit, int x, int y, ImageHandle image, int left, int top, int righ
         case Blit::PutHalf:
             kzDraw::PutHalf(x, y, image, left, top, right, bottom);
             break;
+        case Blit::None:
+            break;
     }
 }
 

@@ -25,12 +25,12 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
 
 // F(family, slots, rule, status)  G(group, record kind, records, rule, status)
 #define TOLVANE_ENEMY_POOLS(F, G)                           \
-    F(Szak10Carrier, 3, kHigh, P)                           \
-    G(Szak10CarrierShotA, FanShot, 21, kFrame10, P)         \
-    G(Szak10CarrierShotB, FanShot, 21, kFrame10, P)         \
-    G(Szak10CarrierShotC, ShotRecord, 15, kFrame10, P)      \
-    F(Szak3Riser, 3, kHigh, P)                              \
-    F(Szak4Riser, 3, kHigh, P)                              \
+    F(Szak10Carrier, 3, kHigh, R)                           \
+    G(Szak10CarrierShotA, FanShot, 21, kFrame10, R)         \
+    G(Szak10CarrierShotB, FanShot, 21, kFrame10, R)         \
+    G(Szak10CarrierShotC, ShotRecord, 15, kFrame10, R)      \
+    F(Szak3Riser, 3, kHigh, R)                              \
+    F(Szak4Riser, 3, kHigh, R)                              \
     F(Szak1DescenderA, 4, kHigh, R)                         \
     G(Szak1DescenderAShotA, AimedChainShot, 4, kFrame10, R) \
     F(Szak1DescenderB, 4, kHigh, R)                         \
@@ -46,47 +46,47 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
     G(Szak9DescenderShotB, ShotRecord, 3, kFrame10, R)      \
     G(Szak9DescenderShotC, ShotRecord, 3, kFrame10, R)      \
     G(Szak9DescenderShotD, ShotRecord, 3, kFrame10, R)      \
-    F(Szak6CrosserA, 3, kHighSpin, P)                       \
-    G(Szak6CrosserAShotA, AimedChainShot, 15, kFrame10, P)  \
-    G(Szak6CrosserAShotB, AimedChainShot, 9, kFrame10, P)   \
-    G(Szak6CrosserAShotC, AimedChainShot, 9, kFrame10, P)   \
-    G(Szak6CrosserAShotD, ShotRecord, 3, kFrame10, P)       \
-    G(Szak6CrosserAShotE, ShotRecord, 3, kFrame10, P)       \
-    G(Szak6CrosserAShotF, ShotRecord, 3, kFrame10, P)       \
-    G(Szak6CrosserAShotG, AimedRingShot, 25, kFrame0, P)    \
-    F(Szak6CrosserB, 3, kHighSpin, P)                       \
-    G(Szak6CrosserBShotA, AimedChainShot, 15, kFrame10, P)  \
-    G(Szak6CrosserBShotB, AimedChainShot, 9, kFrame10, P)   \
-    G(Szak6CrosserBShotC, AimedChainShot, 9, kFrame10, P)   \
-    G(Szak6CrosserBShotD, ShotRecord, 3, kFrame10, P)       \
-    G(Szak6CrosserBShotE, ShotRecord, 3, kFrame10, P)       \
-    G(Szak6CrosserBShotF, ShotRecord, 3, kFrame10, P)       \
-    G(Szak6CrosserBShotG, AimedRingShot, 25, kFrame0, P)    \
-    F(Szak12Descender, 3, kLow, P)                          \
-    G(Szak12DescenderShotA, ShotRecord, 3, kFrame10, P)     \
-    G(Szak12DescenderShotB, ShotRecord, 3, kFrame10, P)     \
-    G(Szak12DescenderShotC, ShotRecord, 3, kFrame10, P)     \
-    G(Szak12DescenderShotD, ShotRecord, 3, kFrame10, P)     \
-    G(Szak12DescenderShotE, ShotRecord, 3, kFrame10, P)     \
-    G(Szak12DescenderShotF, ShotRecord, 15, kFrame10, P)    \
-    G(Szak12DescenderShotG, ShotRecord, 15, kFrame10, P)    \
-    G(Szak12DescenderShotH, ShotRecord, 15, kFrame10, P)    \
-    G(Szak12DescenderShotI, ShotRecord, 15, kFrame10, P)    \
-    G(Szak12DescenderShotJ, ShotRecord, 15, kFrame10, P)    \
-    F(Szak13CrosserA, 3, kHigh, P)                          \
-    G(Szak13CrosserAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak13CrosserAShotB, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak13CrosserAShotC, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak13CrosserAShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak13CrosserAShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak13CrosserAShotF, ShotRecord, 3, kFrame10, P)      \
-    F(Szak13CrosserB, 3, kHigh, P)                          \
-    G(Szak13CrosserBShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak13CrosserBShotB, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak13CrosserBShotC, AimedChainShot, 9, kFrame10, P)  \
-    G(Szak13CrosserBShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak13CrosserBShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak13CrosserBShotF, ShotRecord, 3, kFrame10, P)      \
+    F(Szak6CrosserA, 3, kHighSpin, R)                       \
+    G(Szak6CrosserAShotA, AimedChainShot, 15, kFrame10, R)  \
+    G(Szak6CrosserAShotB, AimedChainShot, 4, kFrame10, R)   \
+    G(Szak6CrosserAShotC, AimedChainShot, 5, kFrame10, R)   \
+    G(Szak6CrosserAShotD, ShotRecord, 3, kFrame10, R)       \
+    G(Szak6CrosserAShotE, ShotRecord, 3, kFrame10, R)       \
+    G(Szak6CrosserAShotF, ShotRecord, 3, kFrame10, R)       \
+    G(Szak6CrosserAShotG, AimedRingShot, 25, kFrame0, R)    \
+    F(Szak6CrosserB, 3, kHighSpin, R)                       \
+    G(Szak6CrosserBShotA, AimedChainShot, 15, kFrame10, R)  \
+    G(Szak6CrosserBShotB, AimedChainShot, 4, kFrame10, R)   \
+    G(Szak6CrosserBShotC, AimedChainShot, 5, kFrame10, R)   \
+    G(Szak6CrosserBShotD, ShotRecord, 3, kFrame10, R)       \
+    G(Szak6CrosserBShotE, ShotRecord, 3, kFrame10, R)       \
+    G(Szak6CrosserBShotF, ShotRecord, 3, kFrame10, R)       \
+    G(Szak6CrosserBShotG, AimedRingShot, 25, kFrame0, R)    \
+    F(Szak12Descender, 3, kLow, R)                          \
+    G(Szak12DescenderShotA, ShotRecord, 3, kFrame10, R)     \
+    G(Szak12DescenderShotB, ShotRecord, 3, kFrame10, R)     \
+    G(Szak12DescenderShotC, ShotRecord, 3, kFrame10, R)     \
+    G(Szak12DescenderShotD, ShotRecord, 3, kFrame10, R)     \
+    G(Szak12DescenderShotE, ShotRecord, 3, kFrame10, R)     \
+    G(Szak12DescenderShotF, ShotRecord, 15, kFrame10, R)    \
+    G(Szak12DescenderShotG, ShotRecord, 15, kFrame10, R)    \
+    G(Szak12DescenderShotH, ShotRecord, 15, kFrame10, R)    \
+    G(Szak12DescenderShotI, ShotRecord, 15, kFrame10, R)    \
+    G(Szak12DescenderShotJ, ShotRecord, 15, kFrame10, R)    \
+    F(Szak13CrosserA, 3, kHigh, R)                          \
+    G(Szak13CrosserAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak13CrosserAShotB, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak13CrosserAShotC, AimedChainShot, 5, kFrame10, R)  \
+    G(Szak13CrosserAShotD, ShotRecord, 3, kFrame10, R)      \
+    G(Szak13CrosserAShotE, ShotRecord, 3, kFrame10, R)      \
+    G(Szak13CrosserAShotF, ShotRecord, 3, kFrame10, R)      \
+    F(Szak13CrosserB, 3, kHigh, R)                          \
+    G(Szak13CrosserBShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak13CrosserBShotB, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak13CrosserBShotC, AimedChainShot, 5, kFrame10, R)  \
+    G(Szak13CrosserBShotD, ShotRecord, 3, kFrame10, R)      \
+    G(Szak13CrosserBShotE, ShotRecord, 3, kFrame10, R)      \
+    G(Szak13CrosserBShotF, ShotRecord, 3, kFrame10, R)      \
     F(Szak52GunshipA, 1, kHigh, P)                          \
     G(Szak52GunshipAShotA, FanShot, 25, kFrame7, P)         \
     G(Szak52GunshipAShotB, FanShot, 15, kFrame7, P)         \

@@ -61,8 +61,11 @@ void WriteWave(const std::string& path) {
 }
 
 void ClearHandles() {
-    for (ImageHandle* handle : {&img::SZAK1, &img::SZAK6, &img::SZAK9, &img::ZBAK2B, &img::ZBAK6B,
-                                &img::VALL302, &img::VAL15L, &img::VAL13})
+    for (ImageHandle* handle :
+         {&img::SZAK1,    &img::SZAK6,    &img::SZAK9,  &img::ZBAK2B, &img::ZBAK6B,  &img::VALL302,
+          &img::VAL15L,   &img::VAL13,    &img::SZAK3,  &img::SZAK4,  &img::SZAK10,  &img::SZAK12,
+          &img::SZAK13,   &img::ZFIRE1,   &img::ZBAK3B, &img::ROCK1,  &img::VALL301, &img::VAL201,
+          &img::VALL3015, &img::VALL3016, &img::VAL1,   &img::VAL2,   &img::VAL12})
         *handle = 0;
     snd::BOM = 0;
 }
@@ -88,6 +91,21 @@ void EnemyTest::SetUp() {
     img::VALL302 = Filled(30, 30, kBulletColour);
     img::VAL15L = Filled(15, 30, kBulletColour);
     img::VAL13 = Filled(16, 16, kBulletColour);
+    img::SZAK3 = Filled(80, 100, kBodyColour);
+    img::SZAK4 = Filled(100, 120, kBodyColour);
+    img::SZAK10 = Filled(70, 80, kBodyColour);
+    img::SZAK12 = Filled(80, 100, kBodyColour);
+    img::SZAK13 = Filled(80, 60, kBodyColour);
+    img::ZFIRE1 = Filled(400, 70, kFlameColour);
+    img::ZBAK3B = Filled(800, 80, kBlastColour);
+    img::ROCK1 = Filled(60, 60, kMarkerColour);
+    img::VALL301 = Filled(30, 30, kBulletColour);
+    img::VALL3015 = Filled(30, 30, kBulletColour);
+    img::VALL3016 = Filled(30, 30, kBulletColour);
+    img::VAL201 = Filled(140, 20, kBulletColour);
+    img::VAL1 = Filled(256, 16, kBulletColour);
+    img::VAL2 = Filled(256, 16, kBulletColour);
+    img::VAL12 = Filled(16, 16, kBulletColour);
 
     kzRandom::Seed(1);
     ResetEnemies();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
@@ -18,9 +19,19 @@ constexpr uint16_t kBodyColour = 0x001F;    // blue: every body
 constexpr uint16_t kBlastColour = 0xF800;   // red: the explosion strip
 constexpr uint16_t kDebrisColour = 0x07E0;  // green: the debris strip
 constexpr uint16_t kBulletColour = 0x0010;  // dim blue: every bullet
+constexpr uint16_t kFlameColour = 0x8000;   // dark red: the carrier's exhaust
+constexpr uint16_t kMarkerColour = 0xFFFF;  // white: the lock marker
 
 // One frame's step in seconds: a power of two, so that positions come out exact.
 constexpr float kStep = 1.0f / 64.0f;
+
+// Names a parameterised test after its case's name field.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
 
 class EnemyTest : public testing_support::FrameworkTest {
   protected:
