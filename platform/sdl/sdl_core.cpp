@@ -378,7 +378,17 @@ bool SetDisplaySize(int width, int height) {
     if (!s.renderer || width <= 0 || height <= 0) return false;
     s.width = width;
     s.height = height;
-    if (s.windowed) SDL_SetWindowSize(s.window, width, height);
+    if (s.windowed) {
+        // The window opens before the program knows its screen size: centre it again at its
+        // own size, or an 800x600 window would sit where a 640x480 one was centred.
+        SDL_SetWindowSize(s.window, width, height);
+        SDL_Rect area{};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0) {
+            const WindowPlace at = CentredWindow(area.x, area.y, area.w, area.h, width, height);
+            SDL_SetWindowPosition(s.window, at.x, at.y);
+        }
+    }
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     SDL_RenderSetLogicalSize(s.renderer, width, height);
