@@ -16,23 +16,26 @@ inline bool Lock(const Surface16* s) {
     return s && !s->lost;
 }
 
+// The clip is worked in 64 bits: coordinates anywhere in the int range must clip, not
+// overflow.
 template <class Rule>
-int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+int RunLockedEffect(int x0, int y0, ImageHandle image, int srcLeft0, int srcTop0, int srcRight,
                     int srcBottom, Rule&& rule) {
-    int w = srcRight - srcLeft;
-    int h = srcBottom - srcTop;
+    int64_t x = x0, y = y0, srcLeft = srcLeft0, srcTop = srcTop0;
+    int64_t w = int64_t{srcRight} - srcLeft;
+    int64_t h = int64_t{srcBottom} - srcTop;
     // The right and bottom overhang come from the unclipped position, then the left and top
     // overhang moves the destination and the source start together.
     if (x + w > clipRight) w = clipRight - x;
     if (y + h > clipBottom) h = clipBottom - y;
     if (x < clipLeft) {
-        const int n = clipLeft - x;
+        const int64_t n = clipLeft - x;
         srcLeft += n;
         w -= n;
         x = clipLeft;
     }
     if (y < clipTop) {
-        const int n = clipTop - y;
+        const int64_t n = clipTop - y;
         srcTop += n;
         h -= n;
         y = clipTop;
@@ -44,17 +47,17 @@ int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, in
     if (!Lock(dst)) return 0;
     // The game's rectangles lie inside the picture and its clip inside the screen; anything
     // else is cut to both surfaces rather than read or written beyond them.
-    for (int* start : {&srcLeft, &x}) {
+    for (int64_t* start : {&srcLeft, &x}) {
         if (*start < 0) {
-            const int n = -*start;
+            const int64_t n = -*start;
             srcLeft += n;
             x += n;
             w -= n;
         }
     }
-    for (int* start : {&srcTop, &y}) {
+    for (int64_t* start : {&srcTop, &y}) {
         if (*start < 0) {
-            const int n = -*start;
+            const int64_t n = -*start;
             srcTop += n;
             y += n;
             h -= n;
@@ -62,7 +65,10 @@ int RunLockedEffect(int x, int y, ImageHandle image, int srcLeft, int srcTop, in
     }
     w = std::min({w, src->width - srcLeft, dst->width - x});
     h = std::min({h, src->height - srcTop, dst->height - y});
-    for (int j = 0; j < h; ++j) rule(dst->Row(y + j) + x, src->Row(srcTop + j) + srcLeft, w);
+    // Now both rectangles lie inside their surfaces (or are empty), so ints hold them.
+    for (int64_t j = 0; j < h; ++j)
+        rule(dst->Row(static_cast<int>(y + j)) + x,
+             src->Row(static_cast<int>(srcTop + j)) + srcLeft, static_cast<int>(w));
     return 1;
 }
 
