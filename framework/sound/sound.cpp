@@ -238,13 +238,14 @@ SoundHandle LoadObject(const char* name, int mix) {
         return -1;
     }
     WaveFile wave;
-    if (ReadWave(kzSystem::DataPath(name).c_str(), wave) != 0) {
-        kzSystem::ShowError(kLoadContext, sjis::kWaveNotFound);
+    const std::string path = kzSystem::DataPath(name);
+    if (ReadWave(path.c_str(), wave) != 0) {
+        kzSystem::ShowError(kLoadContext, sjis::kWaveNotFound, path.c_str());
         return -1;
     }
     PcmFormat pcm;
     if (!DescribePcm(wave.format, wave.samples.size(), pcm)) {
-        kzSystem::ShowError(kLoadContext, sjis::kNoSoundBuffer);
+        kzSystem::ShowError(kLoadContext, sjis::kNoSoundBuffer, path.c_str());
         return -1;
     }
     // Checked before the slot is touched, so a refused name leaves the slot free.
