@@ -2,21 +2,20 @@
 // nothing but mark a hit, so a stage runs with empty skies and the weapons still find them. A
 // family that gets its own file turns its row in the pool list from P to R, and its operations then
 // come from that file.
-#include <cstddef>
-
+#include "enemies/enemy_model.h"
 #include "enemies/enemy_pools.h"
 
 #define PENDING_FAMILY_R(name)
-#define PENDING_FAMILY_P(name)                             \
-    namespace name {                                       \
-    void SpawnAll(int, int) {}                             \
-    void Spawn(int, int) {}                                \
-    void Schedule(int, int) {}                             \
-    void Move(int, int) {}                                 \
-    void Draw(int, int) {}                                 \
-    void SetHit(int slot) {                                \
-        slots[static_cast<std::size_t>(slot)].hitFlag = 1; \
-    }                                                      \
+#define PENDING_FAMILY_P(name)             \
+    namespace name {                       \
+    void SpawnAll(int, int) {}             \
+    void Spawn(int, int) {}                \
+    void Schedule(int, int) {}             \
+    void Move(int, int) {}                 \
+    void Draw(int, int) {}                 \
+    void SetHit(int slot) {                \
+        enemy_model::MarkHit(slots, slot); \
+    }                                      \
     }
 #define PENDING_GROUP_R(name)
 #define PENDING_GROUP_P(name)  \
