@@ -21,6 +21,8 @@ void Put(Blit blit, int x, int y, ImageHandle image, int left, int top, int righ
         case Blit::PutHalf:
             kzDraw::PutHalf(x, y, image, left, top, right, bottom);
             break;
+        case Blit::None:
+            break;
     }
 }
 
@@ -42,7 +44,7 @@ void DrawBlast(const EnemySlot& slot, const Explosion& explosion) {
 
 bool ExplodeStep(EnemySlot& slot, const Explosion& explosion, ParkPoint park) {
     DrawBlast(slot, explosion);
-    if (explosion.holdsWreck) {
+    if (explosion.holdsWreck && (!explosion.holdsWithEffectsOnly || effectsFlag == 1)) {
         slot.vx = 0;
         slot.vy = 0;
     }

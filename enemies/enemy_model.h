@@ -12,7 +12,7 @@
 namespace enemy_model {
 
 // How one sprite reaches the screen.
-enum class Blit : uint8_t { Put, PutAdd, PutHalf };
+enum class Blit : uint8_t { Put, PutAdd, PutHalf, None };  // None: not drawn
 
 // One sprite of an explosion frame f: cell f of a strip of square cells, at the slot's whole
 // position plus (x0 + ax * f, y0 + ay * f), so that debris flies apart as f grows.
@@ -27,9 +27,10 @@ struct BlastSprite {
 
 struct Explosion {
     std::span<const BlastSprite> sprites;
-    int lastFrame = 7;         // the strip's last frame; two passes make one explosion
-    bool holdsWreck = true;    // velocity cleared on every frame: the wreck stays put
-    bool needsActive = false;  // only an active slot explodes
+    int lastFrame = 7;                  // the strip's last frame; two passes make one explosion
+    bool holdsWreck = true;             // velocity cleared on every frame: the wreck stays put
+    bool needsActive = false;           // only an active slot explodes
+    bool holdsWithEffectsOnly = false;  // the wreck is held only while effectsFlag is 1
 };
 
 struct Body {
