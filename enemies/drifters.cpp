@@ -8,6 +8,7 @@
 #include "enemies/blasts.h"
 #include "enemies/bullets/column_shot.h"
 #include "enemies/bullets/straight_shot.h"
+#include "enemies/group_ops.h"
 #include "enemies/lockable.h"
 #include "enemies/slot_schedule.h"
 #include "framework/system/kz_random.h"
@@ -170,38 +171,13 @@ constexpr StraightShot kSet[] = {
 
 }  // namespace
 
-#define TOLVANE_DRIFTER_STREAM(group, family, stream)      \
-    namespace group {                                      \
-    void Fire(int, int) {                                  \
-        column_shot::Fire(records, family::slots, stream); \
-    }                                                      \
-    void Schedule(int, int) {}                             \
-    void Move(int, int) {                                  \
-        column_shot::Move(records, stream);                \
-    }                                                      \
-    void Draw(int, int) {                                  \
-        column_shot::Draw(records, stream);                \
-    }                                                      \
-    }
-TOLVANE_DRIFTER_STREAM(Szak21DrifterAShotA, Szak21DrifterA, kStream21)
-TOLVANE_DRIFTER_STREAM(Szak21DrifterBShotA, Szak21DrifterB, kStream21)
-TOLVANE_DRIFTER_STREAM(Szak22DrifterAShotA, Szak22DrifterA, kStream22)
-TOLVANE_DRIFTER_STREAM(Szak22DrifterBShotA, Szak22DrifterB, kStream22)
-#undef TOLVANE_DRIFTER_STREAM
+TOLVANE_GROUP_OPS(Szak21DrifterAShotA, column_shot, Szak21DrifterA, kStream21)
+TOLVANE_GROUP_OPS(Szak21DrifterBShotA, column_shot, Szak21DrifterB, kStream21)
+TOLVANE_GROUP_OPS(Szak22DrifterAShotA, column_shot, Szak22DrifterA, kStream22)
+TOLVANE_GROUP_OPS(Szak22DrifterBShotA, column_shot, Szak22DrifterB, kStream22)
 
-#define TOLVANE_DRIFTER_SET(group, family, member)                 \
-    namespace group {                                              \
-    void Fire(int, int) {                                          \
-        straight_shot::Fire(records, family::slots, kSet[member]); \
-    }                                                              \
-    void Schedule(int, int) {}                                     \
-    void Move(int, int) {                                          \
-        straight_shot::Move(records, kSet[member]);                \
-    }                                                              \
-    void Draw(int, int) {                                          \
-        straight_shot::Draw(records, kSet[member]);                \
-    }                                                              \
-    }
+#define TOLVANE_DRIFTER_SET(group, family, member) \
+    TOLVANE_GROUP_OPS(group, straight_shot, family, kSet[member])
 // The A and B families' sets are ShotB to ShotF, the C families' one letter earlier.
 #define TOLVANE_DRIFTER_SETS(family, centre, innerLeft, innerRight, outerLeft, outerRight) \
     TOLVANE_DRIFTER_SET(centre, family, 0)                                                 \

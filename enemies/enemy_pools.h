@@ -146,17 +146,17 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
     G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, R)      \
     G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, R)      \
     F(Szak30SweeperA, 5, kLow, R)                           \
-    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
-    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
     F(Szak31SweeperA, 5, kLow, R)                           \
-    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
-    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
     F(Szak32SweeperA, 5, kLow, R)                           \
-    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
     F(Szak33SweeperA, 5, kLow, R)                           \
-    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
+    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
     F(Szak30SweeperB, 5, kLow, R)                           \
     G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
     F(Szak31SweeperB, 5, kLow, R)                           \
@@ -166,11 +166,11 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
     F(Szak33SweeperB, 5, kLow, R)                           \
     G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
     F(Szak40RotorA, 5, kLowSpin, R)                         \
-    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
-    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
+    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, R)    \
+    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, R)    \
     F(Szak41RotorA, 5, kLowSpin, R)                         \
-    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
-    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
+    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, R)    \
+    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, R)    \
     F(Szak40RotorB, 5, kLowSpin, R)                         \
     F(Szak41RotorB, 5, kLowSpin, R)                         \
     F(Szak50GunshipA, 1, kHigh, P)                          \

@@ -2,6 +2,8 @@
 // The A families come down from above the field firing a salvo from slot 0 and then one from
 // slot 1, bend sideways in steps and cross out to the right (40) or the left (41); the B
 // families rise fast from the bottom edge and bend out the same ways without firing.
+#include "enemies/bullets/salvo_shot.h"
+#include "enemies/group_ops.h"
 #include "enemies/lockable.h"
 #include "enemies/phased_path.h"
 #include "enemies/slot_schedule.h"
@@ -95,3 +97,23 @@ TOLVANE_ROTOR(Szak41RotorA, k41A)
 TOLVANE_ROTOR(Szak40RotorB, k40B)
 TOLVANE_ROTOR(Szak41RotorB, k41B)
 #undef TOLVANE_ROTOR
+
+// ---- The A families' salvos: ShotA from slot 0, ShotB from slot 1 -------------------------
+// A salvo flies as one: it is cleared where it stands once its first, slowest bullet leaves,
+// and only then can the next be fired.
+
+namespace {
+constexpr SalvoShot Salvo(int emitter, std::array<float, 5> speeds) {
+    SalvoShot salvo{{&img::VAL20241, 20, 20, 0, 24}, emitter, 50, 50, speeds, 22};
+    salvo.leavesWhole = true;
+    salvo.testsClearShots = false;
+    return salvo;
+}
+constexpr SalvoShot kSalvoA = Salvo(0, {260, 280, 300, 320});
+constexpr SalvoShot kSalvoB = Salvo(1, {260, 280, 300, 320, 340});
+}  // namespace
+
+TOLVANE_GROUP_OPS(Szak40RotorAShotA, salvo_shot, Szak40RotorA, kSalvoA)
+TOLVANE_GROUP_OPS(Szak40RotorAShotB, salvo_shot, Szak40RotorA, kSalvoB)
+TOLVANE_GROUP_OPS(Szak41RotorAShotA, salvo_shot, Szak41RotorA, kSalvoA)
+TOLVANE_GROUP_OPS(Szak41RotorAShotB, salvo_shot, Szak41RotorA, kSalvoB)

@@ -5,7 +5,9 @@
 // 31 is 30 mirrored left to right, 32 top to bottom, 33 both ways. The rising families fire
 // only in modes nothing in play selects.
 #include "enemies/bullets/aimed_single.h"
+#include "enemies/bullets/salvo_shot.h"
 #include "enemies/enemy_model.h"
+#include "enemies/group_ops.h"
 #include "enemies/phased_path.h"
 #include "enemies/slot_schedule.h"
 #include "framework/draw/kz_draw.h"
@@ -193,3 +195,26 @@ TOLVANE_SWEEPER_SINGLES(Szak31SweeperBShotA, Szak31SweeperB)
 TOLVANE_SWEEPER_SINGLES(Szak32SweeperBShotA, Szak32SweeperB)
 TOLVANE_SWEEPER_SINGLES(Szak33SweeperBShotA, Szak33SweeperB)
 #undef TOLVANE_SWEEPER_SINGLES
+
+// ---- The A families' salvos: ShotA from slot 0, ShotB from slot 1 -------------------------
+
+namespace {
+constexpr bullet_model::Sprite kSalvoSprite{&img::VAL20241, 20, 20, 0, 24};
+constexpr SalvoShot Salvo(int emitter, std::array<float, 5> speeds) {
+    return {kSalvoSprite, emitter, 40, 50, speeds, 22};
+}
+// The rising families' slot-0 salvo has only three records.
+constexpr SalvoShot kSalvoDownA = Salvo(0, {230, 270, 310, 350});
+constexpr SalvoShot kSalvoDownB = Salvo(1, {200, 230, 260, 290, 340});
+constexpr SalvoShot kSalvoUpA = Salvo(0, {80, 100, 120});
+constexpr SalvoShot kSalvoUpB = Salvo(1, {80, 100, 120, 140, 160});
+}  // namespace
+
+TOLVANE_GROUP_OPS(Szak30SweeperAShotA, salvo_shot, Szak30SweeperA, kSalvoDownA)
+TOLVANE_GROUP_OPS(Szak30SweeperAShotB, salvo_shot, Szak30SweeperA, kSalvoDownB)
+TOLVANE_GROUP_OPS(Szak31SweeperAShotA, salvo_shot, Szak31SweeperA, kSalvoDownA)
+TOLVANE_GROUP_OPS(Szak31SweeperAShotB, salvo_shot, Szak31SweeperA, kSalvoDownB)
+TOLVANE_GROUP_OPS(Szak32SweeperAShotA, salvo_shot, Szak32SweeperA, kSalvoUpA)
+TOLVANE_GROUP_OPS(Szak32SweeperAShotB, salvo_shot, Szak32SweeperA, kSalvoUpB)
+TOLVANE_GROUP_OPS(Szak33SweeperAShotA, salvo_shot, Szak33SweeperA, kSalvoUpA)
+TOLVANE_GROUP_OPS(Szak33SweeperAShotB, salvo_shot, Szak33SweeperA, kSalvoUpB)
