@@ -4,6 +4,7 @@
 // long under the sanitizers, so it runs only when TOLVANE_STAGE_DUMPS names the folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -82,6 +83,15 @@ TEST(StageOneEnemies, EveryFamilyComesInOnceItsWindowOpens) {
                 if (InField(slot)) arrival.seen = scrollDistance;
         }
         if (frame % kTenSeconds == 0) {
+            // What the frame shows, for the one who looks at it.
+            std::string shown;
+            for (const Arrival& arrival : arrivals) {
+                int inField = 0;
+                for (const EnemySlot& slot : arrival.slots) inField += InField(slot) ? 1 : 0;
+                if (inField > 0)
+                    shown += " " + std::string(arrival.name) + "x" + std::to_string(inField);
+            }
+            std::printf("%ds:%s\n", frame / kTenSeconds * 10, shown.c_str());
             game.DumpFrame(std::string(dumps) + "/stage1_enemies_" +
                            std::to_string(LayoutProfile::screenWidth) + "_" +
                            std::to_string(frame / kTenSeconds * 10) + "s.bmp");
