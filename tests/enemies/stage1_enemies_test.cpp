@@ -1,6 +1,6 @@
 // Stage 1's first two minutes through the real program's loop, at 60 frames a second: every
 // family of the stage comes into the field once its script window has opened, in the script's
-// order, and a frame every ten seconds is written for a look. Two minutes of whole frames take
+// order, and a frame every four seconds is written for a look. Two minutes of whole frames take
 // long under the sanitizers, so it runs only when TOLVANE_STAGE_DUMPS names the folder.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFrameMs = 17;
 constexpr int kTwoMinutes = 120000 / kFrameMs;
-constexpr int kTenSeconds = 10000 / kFrameMs;
+constexpr int kFourSeconds = 4000 / kFrameMs;
 
 struct Arrival {
     const char* name;
@@ -82,7 +82,7 @@ TEST(StageOneEnemies, EveryFamilyComesInOnceItsWindowOpens) {
             for (const EnemySlot& slot : arrival.slots)
                 if (InField(slot)) arrival.seen = scrollDistance;
         }
-        if (frame % kTenSeconds == 0) {
+        if (frame % kFourSeconds == 0) {
             // What the frame shows, for the one who looks at it.
             std::string shown;
             for (const Arrival& arrival : arrivals) {
@@ -91,10 +91,10 @@ TEST(StageOneEnemies, EveryFamilyComesInOnceItsWindowOpens) {
                 if (inField > 0)
                     shown += " " + std::string(arrival.name) + "x" + std::to_string(inField);
             }
-            std::printf("%ds:%s\n", frame / kTenSeconds * 10, shown.c_str());
+            std::printf("%ds:%s\n", frame / kFourSeconds * 4, shown.c_str());
             game.DumpFrame(std::string(dumps) + "/stage1_enemies_" +
                            std::to_string(LayoutProfile::screenWidth) + "_" +
-                           std::to_string(frame / kTenSeconds * 10) + "s.bmp");
+                           std::to_string(frame / kFourSeconds * 4) + "s.bmp");
         }
     }
     // Each comes in within five seconds (100 clock units) of its window opening.
