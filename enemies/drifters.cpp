@@ -9,7 +9,7 @@
 #include "enemies/bullets/column_shot.h"
 #include "enemies/bullets/straight_shot.h"
 #include "enemies/group_ops.h"
-#include "enemies/lockable.h"
+#include "enemies/lock_points.h"
 #include "enemies/slot_schedule.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
@@ -26,7 +26,7 @@ constexpr float kRightEdge = LP::fieldRight;
 
 constexpr enemy_model::Bounds kBounds{kLeftEdge, kRightEdge, -90, LP::screenHeight};
 constexpr enemy_model::ParkPoint kLeftPark{LP::offsetX + 275, kParkY};
-constexpr lockable::Marker kMarker{15, 540};
+constexpr lock_points::Marker kMarker{15, 540};
 
 constexpr enemy_model::Body kBody21{&img::SZAK21, 90, 90};
 constexpr enemy_model::Body kBody22{&img::SZAK22, 90, 90};
@@ -64,7 +64,7 @@ void SpawnFree(std::span<EnemySlot> slots, std::span<LockTarget> locks, const En
         slot.active = 1;
         slot.hitFlag = 0;
         slot.explodeFrame = 0;
-        lockable::Park(locks[k]);
+        lock_points::Park(locks[k]);
     }
 }
 
@@ -75,7 +75,7 @@ void Drift(EnemySlot& slot, float side) {
 }
 
 void MoveLockable(std::span<EnemySlot> slots, std::span<LockTarget> locks, float side) {
-    lockable::MoveSlots(
+    lock_points::MoveSlots(
         slots, locks, [side](EnemySlot& slot, int) { Drift(slot, side); }, kBounds, kLeftPark,
         kMarker);
 }
@@ -113,7 +113,7 @@ void MoveTimed(std::span<EnemySlot> slots) {
         MoveLockable(slots, locks, side);                             \
     }                                                                 \
     void Draw(int, int) {                                             \
-        lockable::DrawSlots(slots, locks, body, blast, kMarker);      \
+        lock_points::DrawSlots(slots, locks, body, blast, kMarker);   \
     }                                                                 \
     void SetHit(int slot) {                                           \
         enemy_model::MarkHit(slots, slot);                            \
@@ -171,13 +171,13 @@ constexpr StraightShot kSet[] = {
 
 }  // namespace
 
-TOLVANE_GROUP_OPS(Szak21DrifterAShotA, column_shot, Szak21DrifterA, kStream21)
-TOLVANE_GROUP_OPS(Szak21DrifterBShotA, column_shot, Szak21DrifterB, kStream21)
-TOLVANE_GROUP_OPS(Szak22DrifterAShotA, column_shot, Szak22DrifterA, kStream22)
-TOLVANE_GROUP_OPS(Szak22DrifterBShotA, column_shot, Szak22DrifterB, kStream22)
+TOLVANE_FIRED_GROUP(Szak21DrifterAShotA, Szak21DrifterA, column_shot, kStream21)
+TOLVANE_FIRED_GROUP(Szak21DrifterBShotA, Szak21DrifterB, column_shot, kStream21)
+TOLVANE_FIRED_GROUP(Szak22DrifterAShotA, Szak22DrifterA, column_shot, kStream22)
+TOLVANE_FIRED_GROUP(Szak22DrifterBShotA, Szak22DrifterB, column_shot, kStream22)
 
 #define TOLVANE_DRIFTER_SET(group, family, member) \
-    TOLVANE_GROUP_OPS(group, straight_shot, family, kSet[member])
+    TOLVANE_FIRED_GROUP(group, family, straight_shot, kSet[member])
 // The A and B families' sets are ShotB to ShotF, the C families' one letter earlier.
 #define TOLVANE_DRIFTER_SETS(family, centre, innerLeft, innerRight, outerLeft, outerRight) \
     TOLVANE_DRIFTER_SET(centre, family, 0)                                                 \

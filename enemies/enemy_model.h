@@ -12,7 +12,8 @@
 namespace enemy_model {
 
 // How one sprite reaches the screen.
-enum class Blit : uint8_t { Put, PutAdd, PutHalf, None };  // None: not drawn
+// None: a sprite shown only without effects.
+enum class Blit : uint8_t { Put, PutAdd, PutHalf, None };
 
 // One sprite of an explosion frame f: cell f of a strip of square cells, at the slot's whole
 // position plus (x0 + ax * f, y0 + ay * f), so that debris flies apart as f grows.

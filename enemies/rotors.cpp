@@ -4,7 +4,7 @@
 // families rise fast from the bottom edge and bend out the same ways without firing.
 #include "enemies/bullets/salvo_shot.h"
 #include "enemies/group_ops.h"
-#include "enemies/lockable.h"
+#include "enemies/lock_points.h"
 #include "enemies/phased_path.h"
 #include "enemies/slot_schedule.h"
 #include "layout/layout_profile.h"
@@ -19,7 +19,7 @@ struct Rotor {
     enemy_model::Body body;
     float entryX, entryY;
     bool clearsTimer;  // the A families restart a slot's timer when it comes in
-    lockable::Marker marker;
+    lock_points::Marker marker;
     phased_path::Path path;
 };
 
@@ -60,11 +60,11 @@ constexpr slot_schedule::Timing kTiming{150, 30};
 void Spawn(EnemySlot& slot, LockTarget& lock, const Rotor& family) {
     if (slot.active != 0) return;
     phased_path::Enter(slot, family.entryX, family.entryY, family.clearsTimer);
-    lockable::Park(lock);
+    lock_points::Park(lock);
 }
 
 void Move(std::span<EnemySlot> slots, std::span<LockTarget> locks, const Rotor& family) {
-    lockable::MoveSlots(
+    lock_points::MoveSlots(
         slots, locks,
         [&family](EnemySlot& slot, int k) { phased_path::Step(slot, k, family.path); }, kBounds,
         kPark, family.marker);
@@ -72,25 +72,25 @@ void Move(std::span<EnemySlot> slots, std::span<LockTarget> locks, const Rotor& 
 
 }  // namespace
 
-#define TOLVANE_ROTOR(name, family)                                                \
-    namespace name {                                                               \
-    void SpawnAll(int, int) {}                                                     \
-    void Spawn(int k, int) {                                                       \
-        const auto i = static_cast<size_t>(k);                                     \
-        ::Spawn(slots[i], locks[i], family);                                       \
-    }                                                                              \
-    void Schedule(int, int) {                                                      \
-        slot_schedule::Run(slots, kTiming, [](int k) { Spawn(k); });               \
-    }                                                                              \
-    void Move(int, int) {                                                          \
-        ::Move(slots, locks, family);                                              \
-    }                                                                              \
-    void Draw(int, int) {                                                          \
-        lockable::DrawSlots(slots, locks, family.body, kExplosion, family.marker); \
-    }                                                                              \
-    void SetHit(int slot) {                                                        \
-        enemy_model::MarkHit(slots, slot);                                         \
-    }                                                                              \
+#define TOLVANE_ROTOR(name, family)                                                   \
+    namespace name {                                                                  \
+    void SpawnAll(int, int) {}                                                        \
+    void Spawn(int k, int) {                                                          \
+        const auto i = static_cast<size_t>(k);                                        \
+        ::Spawn(slots[i], locks[i], family);                                          \
+    }                                                                                 \
+    void Schedule(int, int) {                                                         \
+        slot_schedule::Run(slots, kTiming, [](int k) { Spawn(k); });                  \
+    }                                                                                 \
+    void Move(int, int) {                                                             \
+        ::Move(slots, locks, family);                                                 \
+    }                                                                                 \
+    void Draw(int, int) {                                                             \
+        lock_points::DrawSlots(slots, locks, family.body, kExplosion, family.marker); \
+    }                                                                                 \
+    void SetHit(int slot) {                                                           \
+        enemy_model::MarkHit(slots, slot);                                            \
+    }                                                                                 \
     }
 TOLVANE_ROTOR(Szak40RotorA, k40A)
 TOLVANE_ROTOR(Szak41RotorA, k41A)
@@ -113,7 +113,7 @@ constexpr SalvoShot kSalvoA = Salvo(0, {260, 280, 300, 320});
 constexpr SalvoShot kSalvoB = Salvo(1, {260, 280, 300, 320, 340});
 }  // namespace
 
-TOLVANE_GROUP_OPS(Szak40RotorAShotA, salvo_shot, Szak40RotorA, kSalvoA)
-TOLVANE_GROUP_OPS(Szak40RotorAShotB, salvo_shot, Szak40RotorA, kSalvoB)
-TOLVANE_GROUP_OPS(Szak41RotorAShotA, salvo_shot, Szak41RotorA, kSalvoA)
-TOLVANE_GROUP_OPS(Szak41RotorAShotB, salvo_shot, Szak41RotorA, kSalvoB)
+TOLVANE_FIRED_GROUP(Szak40RotorAShotA, Szak40RotorA, salvo_shot, kSalvoA)
+TOLVANE_FIRED_GROUP(Szak40RotorAShotB, Szak40RotorA, salvo_shot, kSalvoB)
+TOLVANE_FIRED_GROUP(Szak41RotorAShotA, Szak41RotorA, salvo_shot, kSalvoA)
+TOLVANE_FIRED_GROUP(Szak41RotorAShotB, Szak41RotorA, salvo_shot, kSalvoB)

@@ -210,11 +210,11 @@ constexpr SalvoShot kSalvoUpA = Salvo(0, {80, 100, 120});
 constexpr SalvoShot kSalvoUpB = Salvo(1, {80, 100, 120, 140, 160});
 }  // namespace
 
-TOLVANE_GROUP_OPS(Szak30SweeperAShotA, salvo_shot, Szak30SweeperA, kSalvoDownA)
-TOLVANE_GROUP_OPS(Szak30SweeperAShotB, salvo_shot, Szak30SweeperA, kSalvoDownB)
-TOLVANE_GROUP_OPS(Szak31SweeperAShotA, salvo_shot, Szak31SweeperA, kSalvoDownA)
-TOLVANE_GROUP_OPS(Szak31SweeperAShotB, salvo_shot, Szak31SweeperA, kSalvoDownB)
-TOLVANE_GROUP_OPS(Szak32SweeperAShotA, salvo_shot, Szak32SweeperA, kSalvoUpA)
-TOLVANE_GROUP_OPS(Szak32SweeperAShotB, salvo_shot, Szak32SweeperA, kSalvoUpB)
-TOLVANE_GROUP_OPS(Szak33SweeperAShotA, salvo_shot, Szak33SweeperA, kSalvoUpA)
-TOLVANE_GROUP_OPS(Szak33SweeperAShotB, salvo_shot, Szak33SweeperA, kSalvoUpB)
+TOLVANE_FIRED_GROUP(Szak30SweeperAShotA, Szak30SweeperA, salvo_shot, kSalvoDownA)
+TOLVANE_FIRED_GROUP(Szak30SweeperAShotB, Szak30SweeperA, salvo_shot, kSalvoDownB)
+TOLVANE_FIRED_GROUP(Szak31SweeperAShotA, Szak31SweeperA, salvo_shot, kSalvoDownA)
+TOLVANE_FIRED_GROUP(Szak31SweeperAShotB, Szak31SweeperA, salvo_shot, kSalvoDownB)
+TOLVANE_FIRED_GROUP(Szak32SweeperAShotA, Szak32SweeperA, salvo_shot, kSalvoUpA)
+TOLVANE_FIRED_GROUP(Szak32SweeperAShotB, Szak32SweeperA, salvo_shot, kSalvoUpB)
+TOLVANE_FIRED_GROUP(Szak33SweeperAShotA, Szak33SweeperA, salvo_shot, kSalvoUpA)
+TOLVANE_FIRED_GROUP(Szak33SweeperAShotB, Szak33SweeperA, salvo_shot, kSalvoUpB)

@@ -1,9 +1,6 @@
-#include "enemies/lockable.h"
+#include "enemies/lock_points.h"
 
-#include "framework/draw/kz_draw.h"
-#include "game/flow/assets.h"
-
-namespace lockable {
+namespace lock_points {
 
 void DrawSlots(std::span<EnemySlot> slots, std::span<LockTarget> locks,
                const enemy_model::Body& body, const enemy_model::Explosion& explosion,
@@ -16,11 +13,8 @@ void DrawSlots(std::span<EnemySlot> slots, std::span<LockTarget> locks,
             continue;
         }
         if (slot.active == 1 || body.drawsParked) enemy_model::DrawBody(slot, body);
-        if (lock.locked == 0 || slot.active != 1) continue;
-        lock.x = static_cast<int>(slot.x) + marker.offset;
-        lock.y = static_cast<int>(slot.y) + marker.offset;
-        kzDraw::Put(lock.x, lock.y, img::ROCK1, 0, 0, 60, 60);
+        lockable::DrawMarker(slot, lock, marker.offset, marker.offset);
     }
 }
 
-}  // namespace lockable
+}  // namespace lock_points
