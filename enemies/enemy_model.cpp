@@ -44,7 +44,7 @@ void DrawBlast(const EnemySlot& slot, const Explosion& explosion) {
 
 bool ExplodeStep(EnemySlot& slot, const Explosion& explosion, ParkPoint park) {
     DrawBlast(slot, explosion);
-    if (explosion.holdsWreck) {
+    if (explosion.holdsWreck && (!explosion.holdsWithEffectsOnly || effectsFlag == 1)) {
         slot.vx = 0;
         slot.vy = 0;
     }

@@ -105,74 +105,74 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
     G(Szak52GunshipBShotF, ShotRecord, 1, kFrame10, P)      \
     G(Szak52GunshipBShotG, ShotRecord, 1, kFrame10, P)      \
     G(Szak52GunshipBShotH, ShotRecord, 1, kFrame10, P)      \
-    F(Szak21DrifterA, 3, kHigh, P)                          \
-    G(Szak21DrifterAShotA, ShotRecord, 15, kFrame10, P)     \
-    G(Szak21DrifterAShotB, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotC, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotF, ShotRecord, 3, kFrame10, P)      \
-    F(Szak21DrifterB, 2, kHigh, P)                          \
-    G(Szak21DrifterBShotA, ShotRecord, 10, kFrame10, P)     \
-    G(Szak21DrifterBShotB, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotC, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotD, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotE, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotF, ShotRecord, 2, kFrame10, P)      \
-    F(Szak21DrifterC, 5, kHigh, P)                          \
-    G(Szak21DrifterCShotA, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotB, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotC, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotD, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotE, ShotRecord, 5, kFrame10, P)      \
-    F(Szak22DrifterA, 3, kHigh, P)                          \
-    G(Szak22DrifterAShotA, ShotRecord, 15, kFrame10, P)     \
-    G(Szak22DrifterAShotB, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotC, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotF, ShotRecord, 3, kFrame10, P)      \
-    F(Szak22DrifterB, 2, kHigh, P)                          \
-    G(Szak22DrifterBShotA, ShotRecord, 10, kFrame10, P)     \
-    G(Szak22DrifterBShotB, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotC, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotD, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotE, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotF, ShotRecord, 2, kFrame10, P)      \
-    F(Szak22DrifterC, 5, kHigh, P)                          \
-    G(Szak22DrifterCShotA, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotB, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotC, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, P)      \
-    F(Szak30SweeperA, 5, kLow, P)                           \
-    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
-    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak31SweeperA, 5, kLow, P)                           \
-    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
-    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak32SweeperA, 5, kLow, P)                           \
-    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak33SweeperA, 5, kLow, P)                           \
-    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak30SweeperB, 5, kLow, P)                           \
-    G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak31SweeperB, 5, kLow, P)                           \
-    G(Szak31SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak32SweeperB, 5, kLow, P)                           \
-    G(Szak32SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak33SweeperB, 5, kLow, P)                           \
-    G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak40RotorA, 5, kLowSpin, P)                         \
-    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
-    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
-    F(Szak41RotorA, 5, kLowSpin, P)                         \
-    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
-    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
-    F(Szak40RotorB, 5, kLowSpin, P)                         \
-    F(Szak41RotorB, 5, kLowSpin, P)                         \
+    F(Szak21DrifterA, 3, kHigh, R)                          \
+    G(Szak21DrifterAShotA, ShotRecord, 15, kFrame10, R)     \
+    G(Szak21DrifterAShotB, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotC, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotD, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotE, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotF, ShotRecord, 3, kFrame10, R)      \
+    F(Szak21DrifterB, 2, kHigh, R)                          \
+    G(Szak21DrifterBShotA, ShotRecord, 10, kFrame10, R)     \
+    G(Szak21DrifterBShotB, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotC, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotD, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotE, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotF, ShotRecord, 2, kFrame10, R)      \
+    F(Szak21DrifterC, 5, kHigh, R)                          \
+    G(Szak21DrifterCShotA, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotB, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotC, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotD, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotE, ShotRecord, 5, kFrame10, R)      \
+    F(Szak22DrifterA, 3, kHigh, R)                          \
+    G(Szak22DrifterAShotA, ShotRecord, 15, kFrame10, R)     \
+    G(Szak22DrifterAShotB, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotC, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotD, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotE, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotF, ShotRecord, 3, kFrame10, R)      \
+    F(Szak22DrifterB, 2, kHigh, R)                          \
+    G(Szak22DrifterBShotA, ShotRecord, 10, kFrame10, R)     \
+    G(Szak22DrifterBShotB, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotC, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotD, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotE, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotF, ShotRecord, 2, kFrame10, R)      \
+    F(Szak22DrifterC, 5, kHigh, R)                          \
+    G(Szak22DrifterCShotA, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotB, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotC, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, R)      \
+    F(Szak30SweeperA, 5, kLow, R)                           \
+    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak31SweeperA, 5, kLow, R)                           \
+    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak32SweeperA, 5, kLow, R)                           \
+    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak33SweeperA, 5, kLow, R)                           \
+    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak30SweeperB, 5, kLow, R)                           \
+    G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak31SweeperB, 5, kLow, R)                           \
+    G(Szak31SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak32SweeperB, 5, kLow, R)                           \
+    G(Szak32SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak33SweeperB, 5, kLow, R)                           \
+    G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak40RotorA, 5, kLowSpin, R)                         \
+    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, R)    \
+    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, R)    \
+    F(Szak41RotorA, 5, kLowSpin, R)                         \
+    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, R)    \
+    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, R)    \
+    F(Szak40RotorB, 5, kLowSpin, R)                         \
+    F(Szak41RotorB, 5, kLowSpin, R)                         \
     F(Szak50GunshipA, 1, kHigh, P)                          \
     F(Szak51Gunship, 1, kHigh, P)                           \
     G(Szak51GunshipShotA, FanShot, 15, kFrame7, P)          \
