@@ -27,9 +27,10 @@ struct BlastSprite {
 
 struct Explosion {
     std::span<const BlastSprite> sprites;
-    int lastFrame = 7;         // the strip's last frame; two passes make one explosion
-    bool holdsWreck = true;    // velocity cleared on every frame: the wreck stays put
-    bool needsActive = false;  // only an active slot explodes
+    int lastFrame = 7;            // the strip's last frame; two passes make one explosion
+    bool holdsWreck = true;       // velocity cleared on every frame: the wreck stays put
+    bool needsActive = false;     // only an active slot explodes
+    bool ignoresEffects = false;  // the big gunships draw every sprite blended, effects or not
 };
 
 struct Body {
