@@ -197,12 +197,12 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
     G(Szak53GunshipBShotC, FanShot, 36, kFrame7, R)         \
     G(Szak53GunshipBShotA, ShotRecord, 4, kFrame10, R)      \
     F(Szak50GunshipB, 1, kHigh, R)                          \
-    G(Szak50GunshipBShotA, FanShot, 7, kFrame10, P)         \
-    G(Szak50GunshipBShotB, FanShot, 7, kFrame10, P)         \
+    G(Szak50GunshipBShotA, FanShot, 7, kFrame10, R)         \
+    G(Szak50GunshipBShotB, FanShot, 7, kFrame10, R)         \
     G(Szak50GunshipBShotC, ShotRecord, 4, kFrame10, R)      \
     F(Szak50GunshipC, 1, kHigh, R)                          \
-    G(Szak50GunshipCShotA, FanShot, 7, kFrame10, P)         \
-    G(Szak50GunshipCShotB, FanShot, 7, kFrame10, P)         \
+    G(Szak50GunshipCShotA, FanShot, 7, kFrame10, R)         \
+    G(Szak50GunshipCShotB, FanShot, 7, kFrame10, R)         \
     G(Szak50GunshipCShotC, ShotRecord, 4, kFrame10, R)      \
     F(Szak54GunshipA, 1, kHigh, R)                          \
     G(Szak54GunshipAShotA, ShotRecord, 6, kFrame10, R)      \

@@ -10,8 +10,13 @@ void Fire() {
 }
 constexpr PhasePath kPath{45, 50, 1, 0, -1, 250, LayoutProfile::fieldRight, Fire};
 constexpr Formation kBlockShot{szak50::kBlock, 150, {&img::VAL20241, 20, 20, 0, 24}, true};
+constexpr std::array<float, 7> kSpeeds{163, 171, 178, 184, 188, 191, 193};
+constexpr CurvingChain kCurlsLeft = szak50::Chain(-1, kSpeeds);
+constexpr CurvingChain kCurlsRight = szak50::Chain(1, kSpeeds);
 }  // namespace
 
 TOLVANE_PATH_GUNSHIP(Szak50GunshipB, path_gunship::kLeft, szak50::EntryY, kPath, szak50::kBody,
                      szak50::kExplosion)
 TOLVANE_FORMATION_GROUP(Szak50GunshipBShotC, Szak50GunshipB, kBlockShot)
+TOLVANE_CHAIN_GROUP(Szak50GunshipBShotA, Szak50GunshipB, kCurlsLeft)
+TOLVANE_CHAIN_GROUP(Szak50GunshipBShotB, Szak50GunshipB, kCurlsRight)

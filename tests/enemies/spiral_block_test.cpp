@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/enemy_pools.h"
+#include "game/world/game_state.h"
 #include "layout/layout_profile.h"
 #include "player/player.h"
 #include "tests/enemies/gunship_fixture.h"
@@ -263,6 +264,98 @@ TEST_F(GunshipTest, BlockBulletHitsInTheTwentyPixelBox) {
                            {30.5f, 25, false},
                            {20, 19.5f, false},
                            {20, 30.5f, false}});
+}
+
+// ---- Chains --------------------------------------------------------------------------------
+
+struct ChainCase {
+    const char* name;
+    std::span<FanShot> records;
+    std::span<EnemySlot> emitter;
+    Op fire, move;
+    float side;  // -1 curls left, +1 right
+    std::vector<float> speeds;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<float> kSlowChain{163, 171, 178, 184, 188, 191, 193};
+const std::vector<float> kFastChain{263, 271, 278, 284, 288, 291, 293};
+
+const ChainCase kChains[] = {
+    {FORMATION(Szak50GunshipBShotA, Szak50GunshipB), -1, kSlowChain},
+    {FORMATION(Szak50GunshipBShotB, Szak50GunshipB), 1, kSlowChain},
+    {FORMATION(Szak50GunshipCShotA, Szak50GunshipC), -1, kFastChain},
+    {FORMATION(Szak50GunshipCShotB, Szak50GunshipC), 1, kFastChain},
+};
+
+class ChainTest : public GunshipTest, public ::testing::WithParamInterface<ChainCase> {
+  protected:
+    void SetUp() override {
+        GunshipTest::SetUp();
+        GetParam().emitter[0].x = kEmitterX;
+        GetParam().emitter[0].y = kEmitterY;
+        playerX = 0;
+    }
+};
+
+// From the nose, 36 degrees below the horizontal to its side, turning 2 pi / 280 a call until
+// its clock (20 a second) reaches 35.
+TEST_P(ChainTest, LeavesTheNoseAndTurnsForItsClock) {
+    const ChainCase& c = GetParam();
+    c.fire(0, 0);
+    constexpr double kPi = std::numbers::pi;
+    for (int j = 0; j < 7; ++j) {
+        const FanShot& link = c.records[j];
+        EXPECT_EQ(link.active, 1) << j;
+        EXPECT_EQ(link.x, kEmitterX + 85) << j;
+        EXPECT_EQ(link.y, kEmitterY + 10) << j;
+        EXPECT_EQ(link.speed, c.speeds[j]) << j;
+        EXPECT_NEAR(link.angle, c.side * 2 * kPi / 10, 1e-6) << j;
+    }
+    c.move(0, 0);
+    EXPECT_NEAR(c.records[0].angle, c.side * (2 * kPi / 10 + 2 * kPi / 280), 1e-6);
+    // The first step goes down and toward its side.
+    EXPECT_GT(c.records[0].y, kEmitterY + 10);
+    EXPECT_EQ(c.records[0].x > kEmitterX + 85, c.side > 0);
+    // 35 clock units are 112 calls at 1/64 s; then the heading holds.
+    for (int i = 1; i < 112; ++i) c.move(0, 0);
+    ASSERT_EQ(c.records[0].active, 1);
+    const float turned = c.records[0].angle;
+    EXPECT_NEAR(turned, c.side * (2 * kPi / 10 + 112 * 2 * kPi / 280), 1e-4);
+    c.move(0, 0);
+    EXPECT_EQ(c.records[0].angle, turned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gunships, ChainTest, ::testing::ValuesIn(kChains),
+                         [](const ::testing::TestParamInfo<ChainCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The Szak50 gunships launch their chains at their stop only in the other game modes.
+TEST_F(GunshipTest, Szak50ChainsLeaveOnlyInTheOtherModes) {
+    struct {
+        int mode, variant;
+        bool chains;
+    } const cases[] = {{1, 0, false}, {2, 0, true}, {1, 1, true}};
+    for (const auto& c : cases) {
+        ResetEnemies();
+        gameMode = c.mode;
+        gameVariant = c.variant;
+        EnemySlot& slot = Szak50GunshipC::slots[0];
+        slot.active = 1;
+        slot.x = kEmitterX;
+        slot.y = kEmitterY;
+        slot.movePhase = 60;
+        Szak50GunshipC::Move(0, 0);
+        EXPECT_EQ(Szak50GunshipCShotC::records[0].active, 1);
+        EXPECT_EQ(Szak50GunshipCShotA::records[0].active == 1, c.chains) << c.mode << c.variant;
+        EXPECT_EQ(Szak50GunshipCShotB::records[6].active == 1, c.chains) << c.mode << c.variant;
+    }
+    gameMode = 1;
+    gameVariant = 0;
 }
 
 }  // namespace

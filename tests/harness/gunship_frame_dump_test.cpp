@@ -12,8 +12,10 @@
 #include "enemies/enemy_pools.h"
 #include "game/flow/scenes.h"
 #include "game/world/game_state.h"
+#include "game/world/reset.h"
 #include "layout/layout_profile.h"
 #include "tests/harness/harness.h"
+#include "tests/support/framework_fixture.h"
 
 namespace {
 
@@ -55,7 +57,21 @@ class GunshipFrames : public ::testing::TestWithParam<DumpCase> {};
 TEST_P(GunshipFrames, GunshipsFlyInTheirWindows) {
     const DumpCase& c = GetParam();
     harness::WorkDir work;
-    harness::Game game;
+    harness::Options options;
+    options.fixedFrameMs = 16;
+    // The stand-in pictures when the build made them, else plain colours.
+    testing_support::TempDir data;
+    const char* standIns = std::getenv("TOLVANE_DATA_DIR");
+    if (!standIns) harness::WriteDataFolder(data.Path());
+    options.dataDir = standIns ? standIns : data.Path();
+    harness::Game game(options);
+    ASSERT_TRUE(game.RunFrames(3));  // the title
+    // A game as the select screen starts one, then straight into the stage.
+    ResetStage();
+    ResetGame();
+    level = 1;
+    gameMode = 1;
+    gameVariant = 0;
     game.EnterScene(c.scene);
     game.RunFrames(2);
     noDeath = 1;
