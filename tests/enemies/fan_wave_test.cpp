@@ -51,18 +51,15 @@ const FanCase kFans[] = {
     {FAN(Szak51GunshipShotC, Szak51Gunship), 185, 130, 3, 20, 101},
 };
 
-constexpr float kEmitterX = LayoutProfile::fieldLeft + 100;
-constexpr float kEmitterY = 40;
+using enemy_test::kEmitterX;
+using enemy_test::kEmitterY;
 
-class Fan : public GunshipTest, public ::testing::WithParamInterface<FanCase> {
+class Fan : public enemy_test::EmitterTest<FanCase> {
   protected:
     void SetUp() override {
-        GunshipTest::SetUp();
-        const FanCase& c = GetParam();
-        c.emitter[0].x = kEmitterX;
-        c.emitter[0].y = kEmitterY;
+        EmitterTest::SetUp();
         // The ship's aim point (its corner + 15) straight below the gun.
-        playerX = kEmitterX + c.gunX - 15;
+        playerX = kEmitterX + GetParam().gunX - 15;
         playerY = 400;
     }
     void Schedule(int calls) {

@@ -70,4 +70,22 @@ class GunshipTest : public EnemyTest {
     void TearDown() override;
 };
 
+// Where the bullet tests stand their gunship.
+constexpr float kEmitterX = LayoutProfile::fieldLeft + 100;
+constexpr float kEmitterY = 40;
+
+// A table's case whose gunship slot (its `emitter`) stands at the test's point, the ship out of
+// the way.
+template <typename Case>
+class EmitterTest : public GunshipTest, public ::testing::WithParamInterface<Case> {
+  protected:
+    void SetUp() override {
+        GunshipTest::SetUp();
+        EnemySlot& slot = this->GetParam().emitter[0];
+        slot.x = kEmitterX;
+        slot.y = kEmitterY;
+        playerX = 0;
+    }
+};
+
 }  // namespace enemy_test

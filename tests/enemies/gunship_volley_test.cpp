@@ -21,8 +21,8 @@ using enemy_test::kStep;
 constexpr double kDegree = std::numbers::pi / 180;
 using enemy_test::Active;
 using enemy_test::k800;
-constexpr float kEmitterX = LayoutProfile::fieldLeft + 100;
-constexpr float kEmitterY = 40;
+using enemy_test::kEmitterX;
+using enemy_test::kEmitterY;
 
 using Op = void (*)(int, int);
 
@@ -50,14 +50,8 @@ const PairCase kPairs[] = {
     {GROUP(Szak52GunshipCShotB, Szak52GunshipC), 40, 120, true},
 };
 
-class Pair : public GunshipTest, public ::testing::WithParamInterface<PairCase> {
+class Pair : public enemy_test::EmitterTest<PairCase> {
   protected:
-    void SetUp() override {
-        GunshipTest::SetUp();
-        GetParam().emitter[0].x = kEmitterX;
-        GetParam().emitter[0].y = kEmitterY;
-        playerX = 0;  // out of the way
-    }
     void Schedule(int calls) {
         for (int i = 0; i < calls; ++i) GetParam().schedule(0, 0);
     }
@@ -156,15 +150,12 @@ const FanCase kFans[] = {
     {GROUP(Szak52GunshipCShotD, Szak52GunshipC), 92, 32, 150, 60, 660, 10, 12},
 };
 
-class AimedVolley : public GunshipTest, public ::testing::WithParamInterface<FanCase> {
+class AimedVolley : public enemy_test::EmitterTest<FanCase> {
   protected:
     void SetUp() override {
-        GunshipTest::SetUp();
-        const FanCase& c = GetParam();
-        c.emitter[0].x = kEmitterX;
-        c.emitter[0].y = kEmitterY;
+        EmitterTest::SetUp();
         // The aim point (the ship's corner + 20) straight below the gun.
-        playerX = kEmitterX + c.gunX - 20;
+        playerX = kEmitterX + GetParam().gunX - 20;
         playerY = 400;
     }
     void Schedule(int calls) {

@@ -21,8 +21,8 @@ using enemy_test::kStep;
 
 using enemy_test::Active;
 using enemy_test::k800;
-constexpr float kEmitterX = LayoutProfile::fieldLeft + 100;
-constexpr float kEmitterY = 100;
+using enemy_test::kEmitterX;
+using enemy_test::kEmitterY;
 
 using Op = void (*)(int, int);
 
@@ -52,14 +52,11 @@ const SpiralCase kSpirals[] = {
     {SPIRAL(Szak53GunshipBShotC, Szak53GunshipB), 135, &EnemySlot::fireCounterB, -1},
 };
 
-class SpiralTest : public GunshipTest, public ::testing::WithParamInterface<SpiralCase> {
+class SpiralTest : public enemy_test::EmitterTest<SpiralCase> {
   protected:
     void SetUp() override {
-        GunshipTest::SetUp();
-        GetParam().emitter[0].x = kEmitterX;
-        GetParam().emitter[0].y = kEmitterY;
+        EmitterTest::SetUp();
         GetParam().emitter[0].*GetParam().counter = 0;
-        playerX = 0;
     }
 };
 
@@ -171,15 +168,7 @@ const FormationCase kFormations[] = {
     {FORMATION(Szak60GunshipShotA, Szak60Gunship), kClosingV, 180, {-28, -14, 0, 0, 14, 28}},
 };
 
-class FormationTest : public GunshipTest, public ::testing::WithParamInterface<FormationCase> {
-  protected:
-    void SetUp() override {
-        GunshipTest::SetUp();
-        GetParam().emitter[0].x = kEmitterX;
-        GetParam().emitter[0].y = kEmitterY;
-        playerX = 0;
-    }
-};
+class FormationTest : public enemy_test::EmitterTest<FormationCase> {};
 
 TEST_P(FormationTest, LeavesWholeInFormationAndFallsTogether) {
     const FormationCase& c = GetParam();
@@ -291,15 +280,7 @@ const ChainCase kChains[] = {
     {FORMATION(Szak50GunshipCShotB, Szak50GunshipC), 1, kFastChain},
 };
 
-class ChainTest : public GunshipTest, public ::testing::WithParamInterface<ChainCase> {
-  protected:
-    void SetUp() override {
-        GunshipTest::SetUp();
-        GetParam().emitter[0].x = kEmitterX;
-        GetParam().emitter[0].y = kEmitterY;
-        playerX = 0;
-    }
-};
+class ChainTest : public enemy_test::EmitterTest<ChainCase> {};
 
 // From the nose, 36 degrees below the horizontal to its side, turning 2 pi / 280 a call until
 // its clock (20 a second) reaches 35.
