@@ -32,6 +32,7 @@ struct Explosion {
     bool holdsWreck = true;             // velocity cleared on every frame: the wreck stays put
     bool needsActive = false;           // only an active slot explodes
     bool holdsWithEffectsOnly = false;  // the wreck is held only while effectsFlag is 1
+    bool ignoresEffects = false;  // the big gunships draw every sprite blended, effects or not
 };
 
 struct Body {
