@@ -44,9 +44,10 @@ void Move(std::span<FanShot> records, const Spiral& family) {
     const double sign = static_cast<int>(family.side);
     for (FanShot& record : records) {
         if (record.active == 0) continue;
+        const double angle = record.angle;
         const double step = record.speed * frameSeconds;
-        record.y = static_cast<float>(record.y + sign * std::sin(record.angle) * step);
-        record.x = static_cast<float>(record.x + sign * std::cos(record.angle) * step);
+        record.y = static_cast<float>(record.y + sign * std::sin(angle) * step);
+        record.x = static_cast<float>(record.x + sign * std::cos(angle) * step);
         if (record.x > LayoutProfile::screenWidth || record.x < family.leaveBound ||
             record.y > LayoutProfile::screenHeight || record.y < family.leaveBound ||
             clearShotsFlag == 1) {

@@ -264,7 +264,7 @@ TEST_P(BeamBox, EdgesAreInclusive) {
     EXPECT_EQ(b.active, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boss3, BeamBox, ::testing::ValuesIn(kBoxes));
+INSTANTIATE_TEST_SUITE_P(HarmfulBeads, BeamBox, ::testing::ValuesIn(kBoxes));
 
 TEST_F(BeamTest, OnlyBeadsInFlightAreDrawn) {
     img::KOR7 = Solid(20, 20, kBead);
