@@ -40,18 +40,18 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss1AimedI, AimedChainShot, 5, kFrame10, R)     \
     A(Boss1AimedJ, AimedChainShot, 5, kFrame10, R)     \
     A(Boss1VolleyA, VolleyShot, 20, kFrame7, R)        \
-    A(Boss1SpiralA, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpiralB, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpiralC, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpiralD, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpiralE, FanShot, 12, kFrame7, P)           \
-    A(Boss1SpiralF, FanShot, 12, kFrame7, P)           \
-    A(Boss1TripleSpiralA, FanShot, 36, kFrame7, P)     \
-    A(Boss1TripleSpiralB, FanShot, 36, kFrame7, P)     \
-    A(Boss1TripleSpiralC, FanShot, 36, kFrame7, P)     \
-    A(Boss1TripleSpiralD, FanShot, 36, kFrame7, P)     \
-    A(Boss1TripleSpiralE, FanShot, 36, kFrame7, P)     \
-    A(Boss1TripleSpiralF, FanShot, 36, kFrame7, P)     \
+    A(Boss1SpiralA, FanShot, 36, kFrame7, R)           \
+    A(Boss1SpiralB, FanShot, 36, kFrame7, R)           \
+    A(Boss1SpiralC, FanShot, 36, kFrame7, R)           \
+    A(Boss1SpiralD, FanShot, 36, kFrame7, R)           \
+    A(Boss1SpiralE, FanShot, 36, kFrame7, R)           \
+    A(Boss1SpiralF, FanShot, 36, kFrame7, R)           \
+    A(Boss1TripleSpiralA, FanShot, 108, kFrame7, R)    \
+    A(Boss1TripleSpiralB, FanShot, 108, kFrame7, R)    \
+    A(Boss1TripleSpiralC, FanShot, 108, kFrame7, R)    \
+    A(Boss1TripleSpiralD, FanShot, 108, kFrame7, R)    \
+    A(Boss1TripleSpiralE, FanShot, 108, kFrame7, R)    \
+    A(Boss1TripleSpiralF, FanShot, 108, kFrame7, R)    \
     A(Boss1SpreadA, FanShot, 25, kFrame7, R)           \
     A(Boss1SpreadB, FanShot, 25, kFrame7, R)           \
     A(Boss1SpreadC, FanShot, 35, kFrame7, R)           \
@@ -84,24 +84,24 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss2PelletE, ShotRecord, 4, kFrame10, R)        \
     E(2)                                               \
     S(3)                                               \
-    A(Boss3BeamA, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamB, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamC, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamD, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamE, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamF, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamG, BeamBead, 20, kFrame10, P)           \
-    A(Boss3BeamH, BeamBead, 20, kFrame10, P)           \
-    A(Boss3SpiralA, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralB, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralC, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralD, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralE, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralF, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralG, FanShot, 12, kFrame7, P)           \
-    A(Boss3SpiralH, FanShot, 12, kFrame7, P)           \
-    A(Boss3TripleSpiralA, FanShot, 36, kFrame7, P)     \
-    A(Boss3TripleSpiralB, FanShot, 36, kFrame7, P)     \
+    A(Boss3BeamA, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamB, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamC, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamD, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamE, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamF, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamG, BeamBead, 50, kFrame10, R)           \
+    A(Boss3BeamH, BeamBead, 50, kFrame10, R)           \
+    A(Boss3SpiralA, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralB, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralC, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralD, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralE, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralF, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralG, FanShot, 36, kFrame7, R)           \
+    A(Boss3SpiralH, FanShot, 36, kFrame7, R)           \
+    A(Boss3TripleSpiralA, FanShot, 108, kFrame7, R)    \
+    A(Boss3TripleSpiralB, FanShot, 108, kFrame7, R)    \
     A(Boss3ArmA, ShotRecord, 20, kFrame10, R)          \
     A(Boss3ArmB, ShotRecord, 20, kFrame10, R)          \
     A(Boss3ArmC, ShotRecord, 20, kFrame10, R)          \
