@@ -136,43 +136,43 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss4WhipB, WhipLink, 10, kFrame10, P)           \
     A(Boss4WhipC, WhipLink, 10, kFrame10, P)           \
     A(Boss4WhipD, WhipLink, 10, kFrame10, P)           \
-    A(Boss4FanA, FanShot, 12, kFrame7Fan, P)           \
-    A(Boss4FanB, FanShot, 12, kFrame7Fan, P)           \
-    A(Boss4SpinnerY, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerZ, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerAA, AimedChainShot, 10, kFrame10, P) \
-    A(Boss4SpinnerAB, AimedChainShot, 10, kFrame10, P) \
-    A(Boss4SpinnerAC, AimedChainShot, 10, kFrame10, P) \
-    A(Boss4SpinnerAD, AimedChainShot, 10, kFrame10, P) \
-    A(Boss4SpinnerA, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerB, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerC, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerD, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerE, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerF, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerG, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerH, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerI, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerJ, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerK, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerL, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerM, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerN, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerO, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerP, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerQ, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerR, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerS, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerT, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerU, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerV, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerW, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4SpinnerX, AimedChainShot, 10, kFrame10, P)  \
-    A(Boss4TwinA, ShotRecord, 10, kFrame10, P)         \
-    A(Boss4TwinB, ShotRecord, 10, kFrame10, P)         \
-    A(Boss4TwinC, ShotRecord, 10, kFrame10, P)         \
-    A(Boss4RingA, AimedRingShot, 12, kFrame10, P)      \
-    A(Boss4RingB, AimedRingShot, 12, kFrame10, P)      \
+    A(Boss4FanA, AimedRingShot, 15, kFrame7Fan, R)     \
+    A(Boss4FanB, AimedRingShot, 15, kFrame7Fan, R)     \
+    A(Boss4SpinnerY, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerZ, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerAA, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss4SpinnerAB, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss4SpinnerAC, AimedChainShot, 8, kFrame10, R)  \
+    A(Boss4SpinnerAD, AimedChainShot, 8, kFrame10, R)  \
+    A(Boss4SpinnerA, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerB, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerC, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerD, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerE, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerF, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerG, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerH, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerI, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerJ, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerK, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerL, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerM, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerN, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerO, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerP, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerQ, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerR, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerS, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerT, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerU, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerV, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerW, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4SpinnerX, AimedChainShot, 5, kFrame10, R)   \
+    A(Boss4TwinA, ShotRecord, 20, kFrame10, R)         \
+    A(Boss4TwinB, ShotRecord, 20, kFrame10, R)         \
+    A(Boss4TwinC, ShotRecord, 20, kFrame10, R)         \
+    A(Boss4RingA, AimedRingShot, 72, kFrame10, R)      \
+    A(Boss4RingB, AimedRingShot, 72, kFrame10, R)      \
     A(Boss4RainA, ShotRecord, 10, kFrame10, P)         \
     A(Boss4RainB, ShotRecord, 10, kFrame10, P)         \
     A(Boss4RainC, ShotRecord, 10, kFrame10, P)         \
@@ -201,10 +201,10 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss5BeamF, BeamBead, 20, kFrame10, P)           \
     A(Boss5WhipA, WhipLink, 10, kFrame10, P)           \
     A(Boss5WhipB, WhipLink, 10, kFrame10, P)           \
-    A(Boss5FanA, FanShot, 12, kFrame7, P)              \
-    A(Boss5FanB, FanShot, 12, kFrame7, P)              \
-    A(Boss5FanC, FanShot, 12, kFrame7Fan, P)           \
-    A(Boss5FanD, FanShot, 12, kFrame7Fan, P)           \
+    A(Boss5FanA, FanShot, 35, kFrame7, R)              \
+    A(Boss5FanB, FanShot, 35, kFrame7, R)              \
+    A(Boss5FanC, AimedRingShot, 25, kFrame7Fan, R)     \
+    A(Boss5FanD, AimedRingShot, 25, kFrame7Fan, R)     \
     A(Boss5ArcA, FanShot, 12, kFrame10, P)             \
     A(Boss5RainA, ShotRecord, 10, kFrame10, P)         \
     A(Boss5RainB, ShotRecord, 10, kFrame10, P)         \
