@@ -108,7 +108,7 @@ void CraftTest::SetUp() {
     img::SZAK40 = Filled(119, 119, kBodyColour);
     img::SZAK41 = Filled(119, 119, kBodyColour);
     img::ZBAK3B = Filled(640, 80, kLargeBlastColour);
-    img::ROCK1 = Filled(60, 60, kMarkerColour);
+    img::ROCK1 = Filled(60, 60, kCraftMarkerColour);
     img::VAL151L = Strip(30, 2, 30, [](int n) { return n == 0 ? kStreamCell0 : kStreamCell1; });
     img::VAL16241 = Filled(16 * 24, 16, kBulletColour);
     img::VAL20241 = Filled(20 * 24, 20, kBulletColour);

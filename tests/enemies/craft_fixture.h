@@ -11,9 +11,9 @@
 
 namespace enemy_test {
 
-constexpr uint16_t kLargeBlastColour = 0x8000;  // ZBAK3B: half red
-constexpr uint16_t kMarkerColour = 0x0400;      // ROCK1: half green
-constexpr uint16_t kStreamCell0 = 0x0010;       // the two cells of VAL151L
+constexpr uint16_t kLargeBlastColour = 0x8000;   // ZBAK3B: half red
+constexpr uint16_t kCraftMarkerColour = 0x0400;  // ROCK1: half green
+constexpr uint16_t kStreamCell0 = 0x0010;        // the two cells of VAL151L
 constexpr uint16_t kStreamCell1 = 0x8000;
 
 // The sweepers' strips: cell n in the blue channel n + 1.

@@ -271,7 +271,7 @@ TEST_F(CraftTest, LockedDrifterCarriesItsMarkerAtFifteenPixels) {
     const LockTarget& lock = Szak22DrifterA::locks[1];
     EXPECT_EQ(lock.x, static_cast<int>(kLeft) + 115);
     EXPECT_EQ(lock.y, 65);
-    EXPECT_EQ(Pixel(lock.x + 59, lock.y + 59), enemy_test::kMarkerColour);
+    EXPECT_EQ(Pixel(lock.x + 59, lock.y + 59), enemy_test::kCraftMarkerColour);
     EXPECT_EQ(Pixel(lock.x - 1, lock.y - 1), enemy_test::kBodyColour);
 }
 

@@ -182,7 +182,7 @@ TEST_P(Rotor, LockedRotorCarriesItsMarkerThirtyPixelsIn) {
     c.draw(0, 0);
     EXPECT_EQ(c.locks[2].x, static_cast<int>(kOffsetX) + 180);
     EXPECT_EQ(c.locks[2].y, 130);
-    EXPECT_EQ(Pixel(c.locks[2].x + 30, 160), enemy_test::kMarkerColour);
+    EXPECT_EQ(Pixel(c.locks[2].x + 30, 160), enemy_test::kCraftMarkerColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotors, Rotor, ::testing::ValuesIn(kRotors),
