@@ -103,6 +103,7 @@ class BossAimedStage : public ::testing::Test {
                       float hp) {
         game.RunFrames(2);
         ResetStage();
+        ResetGame();
         level = 1;
         game.EnterScene(scene);
         game.RunFrames(2);

@@ -21,6 +21,9 @@ struct Options {
     bool keepAllFrames = false;
     // Folder that holds IMAGE/, SOUND/ and MIDI/ (default: $TOLVANE_DATA_DIR).
     std::string dataDir;
+    // When not 0, the calendar's time at start-up: it seeds the random generator there and
+    // at every stage start, as the real clock does.
+    int64_t calendarSeconds = 0;
 };
 
 // One line of the trace, made at the end of the pass that saw it:
