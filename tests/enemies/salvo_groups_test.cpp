@@ -81,7 +81,7 @@ void PrintTo(const SalvoCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Salvo : public CraftTest, public ::testing::WithParamInterface<SalvoCase> {
+class CraftSalvo : public CraftTest, public ::testing::WithParamInterface<SalvoCase> {
   protected:
     // The emitter in play in the middle of the field, inside its firing leg, at rest.
     EnemySlot& PlaceEmitter() {
@@ -95,7 +95,7 @@ class Salvo : public CraftTest, public ::testing::WithParamInterface<SalvoCase> 
     }
 };
 
-TEST_P(Salvo, ItsLegFiresTheWholeSalvoFromItsEmitterAtTheShip) {
+TEST_P(CraftSalvo, ItsLegFiresTheWholeSalvoFromItsEmitterAtTheShip) {
     const SalvoCase& c = GetParam();
     ASSERT_EQ(c.records.size(), c.speeds.size());
     for (int variant : {0, 1}) {
@@ -121,7 +121,7 @@ TEST_P(Salvo, ItsLegFiresTheWholeSalvoFromItsEmitterAtTheShip) {
     }
 }
 
-TEST_P(Salvo, AnotherSlotsLegFiresFromTheFreeEmitterAndTheSalvoGoesAtOnce) {
+TEST_P(CraftSalvo, AnotherSlotsLegFiresFromTheFreeEmitterAndTheSalvoGoesAtOnce) {
     const SalvoCase& c = GetParam();
     gameVariant = 1;
     frameSeconds = 0;
@@ -142,7 +142,7 @@ TEST_P(Salvo, AnotherSlotsLegFiresFromTheFreeEmitterAndTheSalvoGoesAtOnce) {
     EXPECT_EQ(c.records[0].y, c.leavesWhole ? y : 2550);
 }
 
-TEST_P(Salvo, LeavesOneByOneOrWholeAndLooksAtClearShotsAsItsFamilyDoes) {
+TEST_P(CraftSalvo, LeavesOneByOneOrWholeAndLooksAtClearShotsAsItsFamilyDoes) {
     const SalvoCase& c = GetParam();
     PlaceEmitter();
     c.fire(0, 0);
@@ -166,7 +166,7 @@ TEST_P(Salvo, LeavesOneByOneOrWholeAndLooksAtClearShotsAsItsFamilyDoes) {
     for (const AimedChainShot& record : c.records) EXPECT_EQ(record.active, c.leavesWhole ? 1 : 0);
 }
 
-TEST_P(Salvo, HitsTheShipInThe20x20Box) {
+TEST_P(CraftSalvo, HitsTheShipInThe20x20Box) {
     const SalvoCase& c = GetParam();
     frameSeconds = 0;
     AimedChainShot& record = c.records[0];
@@ -186,7 +186,7 @@ TEST_P(Salvo, HitsTheShipInThe20x20Box) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Salvos, Salvo, ::testing::ValuesIn(kSalvos),
+INSTANTIATE_TEST_SUITE_P(Salvos, CraftSalvo, ::testing::ValuesIn(kSalvos),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CraftTest, RotorSalvoInFlightIsNotFiredAgain) {

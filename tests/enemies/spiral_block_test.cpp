@@ -52,7 +52,7 @@ const SpiralCase kSpirals[] = {
     {SPIRAL(Szak53GunshipBShotC, Szak53GunshipB), 135, &EnemySlot::fireCounterB, -1},
 };
 
-class SpiralTest : public enemy_test::EmitterTest<SpiralCase> {
+class GunshipSpiral : public enemy_test::EmitterTest<SpiralCase> {
   protected:
     void SetUp() override {
         EmitterTest::SetUp();
@@ -60,7 +60,7 @@ class SpiralTest : public enemy_test::EmitterTest<SpiralCase> {
     }
 };
 
-TEST_P(SpiralTest, OneBulletEveryTwoCallsRoundAFullTurn) {
+TEST_P(GunshipSpiral, OneBulletEveryTwoCallsRoundAFullTurn) {
     const SpiralCase& c = GetParam();
     c.schedule(0, 0);
     EXPECT_EQ(Active(c.records), 0);
@@ -86,7 +86,7 @@ TEST_P(SpiralTest, OneBulletEveryTwoCallsRoundAFullTurn) {
     for (const FanShot& r : c.records) EXPECT_EQ(r.active, 0);
 }
 
-TEST_P(SpiralTest, BulletNHeadsNTimesTenDegreesRoundFromItsSide) {
+TEST_P(GunshipSpiral, BulletNHeadsNTimesTenDegreesRoundFromItsSide) {
     const SpiralCase& c = GetParam();
     for (int i = 0; i < 54; ++i) c.schedule(0, 0);  // bullets 1 to 27
     struct {
@@ -103,7 +103,7 @@ TEST_P(SpiralTest, BulletNHeadsNTimesTenDegreesRoundFromItsSide) {
     }
 }
 
-TEST_P(SpiralTest, FromAParkedGunshipTheBulletsAreFreedAtOnce) {
+TEST_P(GunshipSpiral, FromAParkedGunshipTheBulletsAreFreedAtOnce) {
     const SpiralCase& c = GetParam();
     c.emitter[0].x = -500;
     c.emitter[0].y = 2550;
@@ -115,7 +115,7 @@ TEST_P(SpiralTest, FromAParkedGunshipTheBulletsAreFreedAtOnce) {
     EXPECT_EQ(c.records[1].active, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gunships, SpiralTest, ::testing::ValuesIn(kSpirals),
+INSTANTIATE_TEST_SUITE_P(Gunships, GunshipSpiral, ::testing::ValuesIn(kSpirals),
                          [](const ::testing::TestParamInfo<SpiralCase>& info) {
                              return std::string(info.param.name);
                          });
