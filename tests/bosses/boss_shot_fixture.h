@@ -64,7 +64,9 @@ inline constexpr Fight kBoss4Fight{scene::kStage3, &boss4State, 1470, 80, 700};
 
 inline void EnterFight(harness::Game& game, const Fight& fight, int level, int counter) {
     game.RunFrames(2);
+    // A new game: with no life left the stage would stop at the continue prompt.
     ResetStage();
+    ResetGame();
     game.EnterScene(fight.scene);
     game.RunFrames(2);
     noDeath = 1;
