@@ -18,6 +18,7 @@ class InPlay : public boss_test::BossTest {
   protected:
     void SetUp() override {
         BossTest::SetUp();
+        ResetGame();  // a ship with lives: with none the stage stops at the continue prompt
         level = 1;
         gameMode = 1;
         backgroundOff = 1;
