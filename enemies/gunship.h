@@ -44,7 +44,9 @@ constexpr std::array<enemy_model::BlastSprite, N> Blasts(const std::array<BlastA
 }
 
 constexpr enemy_model::Explosion Explosion(std::span<const enemy_model::BlastSprite> sprites) {
-    return {sprites, 7, false, false, true};
+    enemy_model::Explosion e{sprites, 7, false};
+    e.ignoresEffects = true;
+    return e;
 }
 
 // The blasts most gunships share, drawn additively, and the same with the corners a pixel out.
