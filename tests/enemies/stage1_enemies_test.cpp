@@ -51,12 +51,7 @@ TEST(StageOneEnemies, EveryFamilyComesInOnceItsWindowOpens) {
     options.fixedFrameMs = kFrameMs;
     harness::Game game(options);
     ASSERT_TRUE(game.RunFrames(3));
-    ResetStage();
-    ResetGame();
-    level = 1;
-    gameMode = 1;
-    gameVariant = 0;
-    game.EnterScene(scene::kStage1);
+    game.StartGameAt(scene::kStage1);
 
     // The windows of stage 1's script, in stage-clock units (20 a second).
     Arrival arrivals[] = {

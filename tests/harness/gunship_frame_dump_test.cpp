@@ -67,12 +67,7 @@ TEST_P(GunshipFrames, GunshipsFlyInTheirWindows) {
     harness::Game game(options);
     ASSERT_TRUE(game.RunFrames(3));  // the title
     // A game as the select screen starts one, then straight into the stage.
-    ResetStage();
-    ResetGame();
-    level = 1;
-    gameMode = 1;
-    gameVariant = 0;
-    game.EnterScene(c.scene);
+    game.StartGameAt(c.scene);
     game.RunFrames(2);
     noDeath = 1;
     scrollDistance = c.distance;

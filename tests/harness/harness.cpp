@@ -20,6 +20,7 @@
 #include "game/flow/watch.h"
 #include "game/world/background.h"
 #include "game/world/game_state.h"
+#include "game/world/reset.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
 #include "player/player.h"
@@ -142,6 +143,15 @@ void Game::EnterScene(int scene) {
     currentScene = scene;
     previousScene = 0;
     Observe();
+}
+
+void Game::StartGameAt(int scene) {
+    ResetStage();
+    ResetGame();
+    level = 1;
+    gameMode = 1;
+    gameVariant = 0;
+    EnterScene(scene);
 }
 
 void Game::Observe() {
