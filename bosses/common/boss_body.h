@@ -2,20 +2,17 @@
 // that ends the stage. Each boss is one descriptor over these.
 #pragma once
 
-#include <algorithm>
 #include <span>
 
 #include "bosses/common/boss_state.h"
 #include "framework/draw/kz_draw.h"
+#include "framework/draw/to_pixel.h"
 #include "player/lock_target.h"
 
 namespace boss_body {
 
-// A float position as a blit takes it: truncated toward zero. Parked records drift without
-// bound in some families, so the value saturates instead of overflowing.
-inline int Pixel(float v) {
-    return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
-}
+// The boss files' name for the saturating float-to-pixel truncation every draw uses.
+inline constexpr auto& Pixel = kzDraw::ToPixel<float>;
 
 // One flame of the damage fire: cell animFrame of an 80x80 strip at (x + dx, y + dy + step·f),
 // drawn while 0 < hp <= upTo.

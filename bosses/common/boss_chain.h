@@ -44,19 +44,22 @@ void Draw(std::span<AimedChainShot> records, const ChainShot& chain);
 
 }  // namespace boss_chain
 
-// A chain family's three operations over its pool and its descriptor.
-#define TOLVANE_BOSS_CHAIN(name, chain)   \
-    namespace name {                      \
-    void Aim(int, int) {                  \
-        boss_chain::Aim(records, chain);  \
-    }                                     \
-    void Move(int, int) {                 \
-        boss_chain::Move(records, chain); \
-    }                                     \
-    void Draw(int, int) {                 \
-        boss_chain::Draw(records, chain); \
-    }                                     \
-    void Schedule(int, int) {}            \
-    void SpawnAll(int, int) {}            \
-    void Fire(int, int) {}                \
+// A chain family's three operations over its pool and its descriptor; `draw` is the drawing
+// statement, for chains that are not drawn as sprites.
+#define TOLVANE_BOSS_CHAIN_DRAWN(name, chain, draw) \
+    namespace name {                                \
+    void Aim(int, int) {                            \
+        boss_chain::Aim(records, chain);            \
+    }                                               \
+    void Move(int, int) {                           \
+        boss_chain::Move(records, chain);           \
+    }                                               \
+    void Draw(int, int) {                           \
+        draw;                                       \
+    }                                               \
+    void Schedule(int, int) {}                      \
+    void SpawnAll(int, int) {}                      \
+    void Fire(int, int) {}                          \
     }
+#define TOLVANE_BOSS_CHAIN(name, chain) \
+    TOLVANE_BOSS_CHAIN_DRAWN(name, chain, boss_chain::Draw(records, chain))

@@ -1,7 +1,7 @@
 #include "bosses/common/boss_pellet.h"
 
-#include "bosses/common/boss_body.h"
 #include "framework/draw/kz_draw.h"
+#include "framework/draw/to_pixel.h"
 #include "framework/system/kz_system.h"
 #include "layout/layout_profile.h"
 #include "player/player.h"
@@ -21,12 +21,19 @@ void SpawnAll(std::span<ShotRecord> records, const Pellet& pellet) {
     }
 }
 
+namespace {
+
+// Parked records drift too.
+void DriftAll(std::span<ShotRecord> records, const Pellet& pellet) {
+    for (size_t r = 0; r < records.size(); ++r) records[r].x += pellet.drift[r] * frameSeconds;
+}
+
+}  // namespace
+
 void Move(std::span<ShotRecord> records, const Pellet& pellet) {
+    if (pellet.when == Drift::OnceAFrame) DriftAll(records, pellet);
     for (ShotRecord& record : records) {
-        // The whole pool drifts once in every record's pass, parked records too.
-        for (size_t r = 0; r < records.size(); ++r) {
-            records[r].x += pellet.driftPerPass[r] * frameSeconds;
-        }
+        if (pellet.when == Drift::EveryPass) DriftAll(records, pellet);
         if (record.active == 0) continue;
         record.vy = pellet.fall;
         record.y += record.vy * frameSeconds;
@@ -39,9 +46,11 @@ void Move(std::span<ShotRecord> records, const Pellet& pellet) {
 }
 
 void Draw(std::span<ShotRecord> records, const Pellet& pellet) {
-    for (const ShotRecord& record : records) {
-        kzDraw::Put(boss_body::Pixel(record.x), boss_body::Pixel(record.y), *pellet.picture, 0, 0,
-                    kSize, kSize);
+    for (ShotRecord& record : records) {
+        const int left = pellet.frames == 0 ? 0 : kSize * record.animFrame;
+        kzDraw::Put(kzDraw::ToPixel(record.x), kzDraw::ToPixel(record.y), *pellet.picture, left, 0,
+                    left + kSize, kSize);
+        if (pellet.frames != 0 && ++record.animFrame >= pellet.frames) record.animFrame = 0;
     }
 }
 

@@ -14,14 +14,24 @@ namespace boss_pellet {
 
 constexpr int kMaxRecords = 4;
 
+// When the sideways drift runs in a Move.
+enum class Drift {
+    // Move makes one pass per record and every pass drifts every record, so a record drifts
+    // as many times a frame as the pool has records, and record r meets the ship after r + 1.
+    EveryPass,
+    // The whole pool drifts once, before the passes.
+    OnceAFrame,
+};
+
 struct Pellet {
     const BossState* boss;
     float launchX, launchY;  // from the boss's corner
-    // Record r's sideways px/s per pass. Move makes one pass per record and every pass drifts
-    // every record, so a record drifts as many times a frame as the pool has records.
-    std::array<float, kMaxRecords> driftPerPass;
+    // Record r's sideways px/s, per pass or per frame as `when` says.
+    std::array<float, kMaxRecords> drift;
     float fall;                  // px/s
-    const ImageHandle* picture;  // a 16x16 shot at its top-left corner, colour-keyed
+    const ImageHandle* picture;  // 16x16 shots side by side from its top-left corner, keyed
+    Drift when = Drift::EveryPass;
+    int frames = 0;  // 0: the first shot only; else a strip, the next frame at every Draw
 };
 
 void SpawnAll(std::span<ShotRecord> records, const Pellet& pellet);

@@ -223,12 +223,12 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss5PelletI, ShotRecord, 10, kFrame10, P)      \
     E(5)                                              \
     S(6)                                              \
-    A(Boss6LaserA, AimedChainShot, 10, kFrame10, P)   \
-    A(Boss6LaserB, AimedChainShot, 10, kFrame10, P)   \
-    A(Boss6LaserC, AimedChainShot, 10, kFrame10, P)   \
-    A(Boss6LaserD, AimedChainShot, 10, kFrame10, P)   \
-    A(Boss6LaserE, AimedChainShot, 10, kFrame10, P)   \
-    A(Boss6LaserF, AimedChainShot, 10, kFrame10, P)   \
+    A(Boss6LaserA, AimedChainShot, 6, kFrame10, R)    \
+    A(Boss6LaserB, AimedChainShot, 6, kFrame10, R)    \
+    A(Boss6LaserC, AimedChainShot, 6, kFrame10, R)    \
+    A(Boss6LaserD, AimedChainShot, 6, kFrame10, R)    \
+    A(Boss6LaserE, AimedChainShot, 6, kFrame10, R)    \
+    A(Boss6LaserF, AimedChainShot, 6, kFrame10, R)    \
     A(Boss6ShotA, ShotRecord, 10, kFrame10, P)        \
     A(Boss6ShotB, ShotRecord, 10, kFrame10, P)        \
     A(Boss6ShotC, ShotRecord, 10, kFrame10, P)        \
@@ -239,38 +239,38 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss6ShotH, ShotRecord, 10, kFrame10, P)        \
     A(Boss6ShotI, ShotRecord, 10, kFrame10, P)        \
     A(Boss6RingA, AimedRingShot, 12, kFrame10Fan, P)  \
-    A(Boss6PelletA, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletB, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletC, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletD, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletE, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletF, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletG, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletH, ShotRecord, 10, kFrame10, P)      \
-    A(Boss6PelletI, ShotRecord, 10, kFrame10, P)      \
+    A(Boss6PelletA, ShotRecord, 2, kFrame10, R)       \
+    A(Boss6PelletB, ShotRecord, 2, kFrame10, R)       \
+    A(Boss6PelletC, ShotRecord, 2, kFrame10, R)       \
+    A(Boss6PelletD, ShotRecord, 3, kFrame10, R)       \
+    A(Boss6PelletE, ShotRecord, 3, kFrame10, R)       \
+    A(Boss6PelletF, ShotRecord, 3, kFrame10, R)       \
+    A(Boss6PelletG, ShotRecord, 3, kFrame10, R)       \
+    A(Boss6PelletH, ShotRecord, 3, kFrame10, R)       \
+    A(Boss6PelletI, ShotRecord, 4, kFrame10, R)       \
     E(6)                                              \
     S(7)                                              \
-    A(Boss7ArmA, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmB, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmC, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmD, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmE, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmF, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmG, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmH, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7ArmI, ShotRecord, 10, kFrame10, P)         \
-    A(Boss7SpinnerA, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerB, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerC, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerD, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerE, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerF, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerG, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerH, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerI, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerJ, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerK, AimedChainShot, 10, kFrame10, P) \
-    A(Boss7SpinnerL, AimedChainShot, 10, kFrame10, P) \
+    A(Boss7ArmA, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmB, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmC, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmD, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmE, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmF, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmG, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmH, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7ArmI, ShotRecord, 20, kFrame10, R)         \
+    A(Boss7SpinnerA, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerB, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerC, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerD, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerE, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerF, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerG, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerH, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerI, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerJ, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerK, AimedChainShot, 5, kFrame10, R)  \
+    A(Boss7SpinnerL, AimedChainShot, 5, kFrame10, R)  \
     A(Boss7ShotE, ShotRecord, 10, kFrame10, P)        \
     A(Boss7ShotF, ShotRecord, 10, kFrame10, P)        \
     A(Boss7RingA, AimedRingShot, 12, kFrame10, P)     \
@@ -282,15 +282,15 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss7ShotK, ShotRecord, 10, kFrame10, P)        \
     A(Boss7ShotL, ShotRecord, 10, kFrame10, P)        \
     A(Boss7ShotM, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7PelletA, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletB, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletC, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletD, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletE, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletF, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletG, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletH, ShotRecord, 10, kFrame10, P)      \
-    A(Boss7PelletI, ShotRecord, 10, kFrame10, P)      \
+    A(Boss7PelletA, ShotRecord, 2, kFrame10, R)       \
+    A(Boss7PelletB, ShotRecord, 2, kFrame10, R)       \
+    A(Boss7PelletC, ShotRecord, 2, kFrame10, R)       \
+    A(Boss7PelletD, ShotRecord, 3, kFrame10, R)       \
+    A(Boss7PelletE, ShotRecord, 3, kFrame10, R)       \
+    A(Boss7PelletF, ShotRecord, 3, kFrame10, R)       \
+    A(Boss7PelletG, ShotRecord, 3, kFrame10, R)       \
+    A(Boss7PelletH, ShotRecord, 3, kFrame10, R)       \
+    A(Boss7PelletI, ShotRecord, 4, kFrame10, R)       \
     E(7)                                              \
     S(8)                                              \
     A(Boss8ShotA, ShotRecord, 10, kFrame10, P)        \
@@ -299,15 +299,15 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss8ShotD, ShotRecord, 10, kFrame10, P)        \
     A(Boss8ShotE, ShotRecord, 10, kFrame10, P)        \
     A(Boss3RingE, AimedRingShot, 300, kFrame10, R)    \
-    A(Boss8PelletA, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletB, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletC, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletD, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletE, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletF, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletG, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletH, ShotRecord, 10, kFrame10, P)      \
-    A(Boss8PelletI, ShotRecord, 10, kFrame10, P)      \
+    A(Boss8PelletA, ShotRecord, 2, kFrame10, R)       \
+    A(Boss8PelletB, ShotRecord, 2, kFrame10, R)       \
+    A(Boss8PelletC, ShotRecord, 2, kFrame10, R)       \
+    A(Boss8PelletD, ShotRecord, 3, kFrame10, R)       \
+    A(Boss8PelletE, ShotRecord, 3, kFrame10, R)       \
+    A(Boss8PelletF, ShotRecord, 3, kFrame10, R)       \
+    A(Boss8PelletG, ShotRecord, 3, kFrame10, R)       \
+    A(Boss8PelletH, ShotRecord, 3, kFrame10, R)       \
+    A(Boss8PelletI, ShotRecord, 4, kFrame10, R)       \
     E(8)
 
 // The bosses: number, starting hit points, lock points per list, status as above.

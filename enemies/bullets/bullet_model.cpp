@@ -22,9 +22,10 @@ void DrawAddCell(int x, int y, const Sprite& sprite, int cell) {
 }
 
 void DrawTurned(float x, float y, float heading, ImageHandle picture) {
-    const int degrees = 270 - static_cast<int>(heading * 180 / std::numbers::pi);
-    const int left = static_cast<int>(x);
-    const int top = static_cast<int>(y);
+    // Whole degrees truncate like positions; PutRotate brings any of them into 0..359.
+    const int degrees = 270 - kzDraw::ToPixel(heading * 180 / std::numbers::pi);
+    const int left = kzDraw::ToPixel(x);
+    const int top = kzDraw::ToPixel(y);
     kzDraw::PutRotate(left, top, left + 30, top + 30, degrees, picture, 0, 0, 30, 30);
 }
 

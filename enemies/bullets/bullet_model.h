@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/enemy_records.h"
+#include "framework/draw/to_pixel.h"
 #include "game/flow/assets.h"
 
 namespace bullet_model {
@@ -44,8 +45,8 @@ void DrawTurned(float x, float y, float heading, ImageHandle picture);
 // Additive, a fixed cell or the next frame of the strip (one frame per draw, not by time).
 template <typename Record>
 void DrawAdd(Record& record, const Sprite& sprite) {
-    const int x = static_cast<int>(record.x);
-    const int y = static_cast<int>(record.y);
+    const int x = kzDraw::ToPixel(record.x);
+    const int y = kzDraw::ToPixel(record.y);
     if (sprite.frames == 0) {
         DrawAddCell(x, y, sprite, sprite.cell);
         return;

@@ -88,6 +88,7 @@ constexpr double k30 = kPi / 6;
 
 #define BOSS1 &boss1State, kChainSpeeds
 #define BOSS4(speeds) &boss4State, speeds
+#define BOSS7 &boss7State, kSpinnerSpeeds
 
 const Chain kChains[] = {
     {CHAIN(Boss1AimedA), BOSS1, 90, 100, 20, 0, -20, 10, 30, 20, 30, false},
@@ -114,13 +115,26 @@ const Chain kChains[] = {
     {CHAIN(Boss4SpinnerAB), BOSS4(kChainSpeeds), 335, 140, 15, 0, -30, 0, 30, 10, 30, true},
     {CHAIN(Boss4SpinnerAC), BOSS4(kEightSpeeds), 105, 100, 15, 0, -30, 0, 30, 10, 30, true},
     {CHAIN(Boss4SpinnerAD), BOSS4(kEightSpeeds), 305, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    // Boss 7's two fans of spinners.
+    {CHAIN(Boss7SpinnerA), BOSS7, 115, 100, 15, 3 * k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerB), BOSS7, 115, 100, 15, 2 * k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerC), BOSS7, 115, 100, 15, k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerD), BOSS7, 115, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerE), BOSS7, 115, 100, 15, -k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerF), BOSS7, 115, 100, 15, -2 * k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerG), BOSS7, 355, 100, 15, -3 * k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerH), BOSS7, 355, 100, 15, -2 * k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerI), BOSS7, 355, 100, 15, -k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerJ), BOSS7, 355, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerK), BOSS7, 355, 100, 15, k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss7SpinnerL), BOSS7, 355, 100, 15, 2 * k18, -30, 0, 30, 10, 30, true},
 };
 
 class BossChains : public BossTest {
   protected:
     void SetUp() override {
         BossTest::SetUp();
-        for (BossState* boss : {&boss1State, &boss4State}) {
+        for (BossState* boss : {&boss1State, &boss4State, &boss7State}) {
             boss->x = 100 + LayoutProfile::offsetX;
             boss->y = 0;
         }
