@@ -23,12 +23,12 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
 // S(boss)  A(family, record kind, records, rule, status)  E(boss)
 #define TOLVANE_BOSS_POOLS(S, A, E)                    \
     S(1)                                               \
-    A(Boss1ShotA, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotB, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotE, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotF, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ArmA, ShotRecord, 10, kFrame10, P)          \
-    A(Boss1ArmB, ShotRecord, 10, kFrame10, P)          \
+    A(Boss1ShotA, ShotRecord, 20, kFrame10, R)         \
+    A(Boss1ShotB, ShotRecord, 20, kFrame10, R)         \
+    A(Boss1ShotE, ShotRecord, 20, kFrame10, R)         \
+    A(Boss1ShotF, ShotRecord, 20, kFrame10, R)         \
+    A(Boss1ArmA, ShotRecord, 20, kFrame10, R)          \
+    A(Boss1ArmB, ShotRecord, 20, kFrame10, R)          \
     A(Boss1AimedA, AimedChainShot, 5, kFrame10, R)     \
     A(Boss1AimedB, AimedChainShot, 5, kFrame10, R)     \
     A(Boss1AimedC, AimedChainShot, 5, kFrame10, R)     \
@@ -56,14 +56,14 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss1SpreadB, FanShot, 25, kFrame7, R)           \
     A(Boss1SpreadC, FanShot, 35, kFrame7, R)           \
     A(Boss1SpreadD, FanShot, 35, kFrame7, R)           \
-    A(Boss1ShotC, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotD, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotG, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotH, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1ShotI, ShotRecord, 10, kFrame10, P)         \
-    A(Boss1PelletA, ShotRecord, 10, kFrame10, P)       \
-    A(Boss1PelletB, ShotRecord, 10, kFrame10, P)       \
-    A(Boss1PelletC, ShotRecord, 10, kFrame10, P)       \
+    A(Boss1ShotC, ShotRecord, 30, kFrame10, R)         \
+    A(Boss1ShotD, ShotRecord, 30, kFrame10, R)         \
+    A(Boss1ShotG, ShotRecord, 35, kFrame10, R)         \
+    A(Boss1ShotH, ShotRecord, 50, kFrame10, R)         \
+    A(Boss1ShotI, ShotRecord, 50, kFrame10, R)         \
+    A(Boss1PelletA, ShotRecord, 2, kFrame10, R)        \
+    A(Boss1PelletB, ShotRecord, 3, kFrame10, R)        \
+    A(Boss1PelletC, ShotRecord, 4, kFrame10, R)        \
     E(1)                                               \
     S(2)                                               \
     A(Boss7ShotC, ShotRecord, 10, kFrame10, P)         \
@@ -72,16 +72,16 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss2RingB, AimedRingShot, 72, kFrame10, R)      \
     A(Boss7ShotA, ShotRecord, 10, kFrame10, P)         \
     A(Boss7ShotB, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2ShotA, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2ShotB, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2ShotC, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2ShotD, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2ShotE, ShotRecord, 10, kFrame10, P)         \
-    A(Boss2PelletA, ShotRecord, 10, kFrame10, P)       \
-    A(Boss2PelletB, ShotRecord, 10, kFrame10, P)       \
-    A(Boss2PelletC, ShotRecord, 10, kFrame10, P)       \
-    A(Boss2PelletD, ShotRecord, 10, kFrame10, P)       \
-    A(Boss2PelletE, ShotRecord, 10, kFrame10, P)       \
+    A(Boss2ShotA, ShotRecord, 50, kFrame10, R)         \
+    A(Boss2ShotB, ShotRecord, 50, kFrame10, R)         \
+    A(Boss2ShotC, ShotRecord, 50, kFrame10, R)         \
+    A(Boss2ShotD, ShotRecord, 50, kFrame10, R)         \
+    A(Boss2ShotE, ShotRecord, 50, kFrame10, R)         \
+    A(Boss2PelletA, ShotRecord, 2, kFrame10, R)        \
+    A(Boss2PelletB, ShotRecord, 3, kFrame10, R)        \
+    A(Boss2PelletC, ShotRecord, 3, kFrame10, R)        \
+    A(Boss2PelletD, ShotRecord, 3, kFrame10, R)        \
+    A(Boss2PelletE, ShotRecord, 4, kFrame10, R)        \
     E(2)                                               \
     S(3)                                               \
     A(Boss3BeamA, BeamBead, 20, kFrame10, P)           \
@@ -102,28 +102,28 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss3SpiralH, FanShot, 12, kFrame7, P)           \
     A(Boss3TripleSpiralA, FanShot, 36, kFrame7, P)     \
     A(Boss3TripleSpiralB, FanShot, 36, kFrame7, P)     \
-    A(Boss3ArmA, ShotRecord, 10, kFrame10, P)          \
-    A(Boss3ArmB, ShotRecord, 10, kFrame10, P)          \
-    A(Boss3ArmC, ShotRecord, 10, kFrame10, P)          \
-    A(Boss3ArmD, ShotRecord, 10, kFrame10, P)          \
-    A(Boss3ShotA, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3ShotB, ShotRecord, 10, kFrame10, P)         \
+    A(Boss3ArmA, ShotRecord, 20, kFrame10, R)          \
+    A(Boss3ArmB, ShotRecord, 20, kFrame10, R)          \
+    A(Boss3ArmC, ShotRecord, 20, kFrame10, R)          \
+    A(Boss3ArmD, ShotRecord, 20, kFrame10, R)          \
+    A(Boss3ShotA, ShotRecord, 20, kFrame10, R)         \
+    A(Boss3ShotB, ShotRecord, 20, kFrame10, R)         \
     A(Boss3RingA, AimedRingShot, 200, kFrame10, R)     \
     A(Boss3RingB, AimedRingShot, 300, kFrame10, R)     \
     A(Boss3RingC, AimedRingShot, 200, kFrame10, R)     \
     A(Boss3RingD, AimedRingShot, 300, kFrame10, R)     \
-    A(Boss3ShotC, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3ShotD, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3ShotE, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3ShotF, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3ShotG, ShotRecord, 10, kFrame10, P)         \
-    A(Boss3PelletA, ShotRecord, 10, kFrame10, P)       \
-    A(Boss3PelletB, ShotRecord, 10, kFrame10, P)       \
-    A(Boss3PelletC, ShotRecord, 10, kFrame10, P)       \
-    A(Boss3PelletD, ShotRecord, 10, kFrame10, P)       \
-    A(Boss3PelletE, ShotRecord, 10, kFrame10, P)       \
-    A(Boss3PelletF, ShotRecord, 10, kFrame10, P)       \
-    A(Boss3PelletG, ShotRecord, 10, kFrame10, P)       \
+    A(Boss3ShotC, ShotRecord, 50, kFrame10, R)         \
+    A(Boss3ShotD, ShotRecord, 50, kFrame10, R)         \
+    A(Boss3ShotE, ShotRecord, 50, kFrame10, R)         \
+    A(Boss3ShotF, ShotRecord, 50, kFrame10, R)         \
+    A(Boss3ShotG, ShotRecord, 50, kFrame10, R)         \
+    A(Boss3PelletA, ShotRecord, 2, kFrame10, R)        \
+    A(Boss3PelletB, ShotRecord, 3, kFrame10, R)        \
+    A(Boss3PelletC, ShotRecord, 3, kFrame10, R)        \
+    A(Boss3PelletD, ShotRecord, 3, kFrame10, R)        \
+    A(Boss3PelletE, ShotRecord, 3, kFrame10, R)        \
+    A(Boss3PelletF, ShotRecord, 3, kFrame10, R)        \
+    A(Boss3PelletG, ShotRecord, 4, kFrame10, R)        \
     E(3)                                               \
     S(4)                                               \
     A(Boss4BeamA, BeamBead, 20, kFrame10, P)           \

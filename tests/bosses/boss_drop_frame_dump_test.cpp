@@ -1,0 +1,52 @@
+// Frame dumps of bosses 1 and 3 dropping their shots at level 3: twin drops, arms and falling
+// groups. Runs only when TOLVANE_DUMP_DIR names a folder to write them to.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "layout/layout_profile.h"
+#include "tests/bosses/boss_shot_fixture.h"
+
+namespace {
+
+using boss_shot_test::Fight;
+using boss_shot_test::kBoss1Fight;
+using boss_shot_test::kBoss3Fight;
+
+struct Moment {
+    const char* name;
+    int boss;
+    Fight fight;
+    int from, to;  // the attack count run through before the frame is taken
+};
+
+const Moment kMoments[] = {
+    {"arms", 1, kBoss1Fight, 19, 130},
+    {"twins", 1, kBoss1Fight, 499, 560},
+    {"twins-still", 1, kBoss1Fight, 599, 680},
+    {"columns-and-twins", 1, kBoss1Fight, 799, 880},
+    {"arc", 1, kBoss1Fight, 899, 990},
+    {"twins-and-fan", 3, kBoss3Fight, 449, 540},
+    {"fans", 3, kBoss3Fight, 99, 260},
+    {"arms", 3, kBoss3Fight, 679, 780},
+    {"sliding-arms", 3, kBoss3Fight, 1499, 1580},
+};
+
+TEST(BossDropFrameDump, Bosses1And3DroppingTheirShots) {
+    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
+    for (const Moment& m : kMoments) {
+        harness::WorkDir work;
+        harness::Options options;
+        options.fixedFrameMs = 16;
+        harness::Game game(options);
+        boss_shot_test::EnterFight(game, m.fight, 3, m.from);
+        while (m.fight.boss->attackCounter < m.to) game.RunFrames(1);
+        EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
+                                   std::to_string(LayoutProfile::screenWidth) + "-boss" +
+                                   std::to_string(m.boss) + "-drops-" + m.name + ".bmp"));
+    }
+}
+
+}  // namespace
