@@ -1,4 +1,4 @@
-// Boss 1's aimed spreads and the aimed rings of bosses 2 and 3: the group schedule with its
+// Boss 1's aimed spreads and the aimed rings of bosses 2, 3, 6 and 7: the group schedule with its
 // wraps and its unreachable groups, partial groups, the members' headings, the leave bounds of
 // both programs, the ship's box and drawing.
 #include <numbers>
@@ -63,6 +63,12 @@ const Family kFamilies[] = {
      220, 220, 20, 120, true, -20, 10, 30, 20, 30, 24},
     {RING(Boss3RingE), &boss3State, 30, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, 370,
      220, 180, 20, 100, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss6RingA), &boss6State, 30, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}, 420,
+     220, 190, 20, 100, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss7RingA), &boss7State, 12, {30, 50, 90, 110, 130, 150}, 230,
+     140, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss7RingB), &boss7State, 12, {30, 50, 90, 110, 130, 150}, 230,
+     340, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
 };
 // clang-format on
 
@@ -102,7 +108,7 @@ class BossAimedGroups : public BossTest {
   protected:
     void SetUp() override {
         BossTest::SetUp();
-        for (BossState* boss : {&boss1State, &boss2State, &boss3State}) {
+        for (BossState* boss : {&boss1State, &boss2State, &boss3State, &boss6State, &boss7State}) {
             boss->x = 100 + LayoutProfile::offsetX;
             boss->y = 0;
         }

@@ -1,5 +1,6 @@
-// Frame dumps of bosses 1 and 3 dropping their shots at level 3: twin drops, arms and falling
-// groups. Runs only when TOLVANE_DUMP_DIR names a folder to write them to.
+// Frame dumps of the bosses dropping their shots at level 3: twin drops, triplets, arms, fans,
+// arcs, walls, and the rings that fire with them. Runs only when TOLVANE_DUMP_DIR names a folder to
+// write them to.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,9 @@ namespace {
 using boss_shot_test::Fight;
 using boss_shot_test::kBoss1Fight;
 using boss_shot_test::kBoss3Fight;
+using boss_shot_test::kBoss6Fight;
+using boss_shot_test::kBoss7Fight;
+using boss_shot_test::kBoss8Fight;
 
 struct Moment {
     const char* name;
@@ -31,9 +35,19 @@ const Moment kMoments[] = {
     {"fans", 3, kBoss3Fight, 99, 260},
     {"arms", 3, kBoss3Fight, 679, 780},
     {"sliding-arms", 3, kBoss3Fight, 1499, 1580},
+    {"twins-and-fan", 6, kBoss6Fight, 0, 140},
+    {"walls-and-ring", 6, kBoss6Fight, 399, 520},
+    {"arcs", 6, kBoss6Fight, 649, 900},
+    {"triplets", 7, kBoss7Fight, 29, 100},
+    {"twins-and-arcs", 7, kBoss7Fight, 109, 240},
+    {"rings-and-fan", 7, kBoss7Fight, 399, 480},
+    {"spreading-twins", 7, kBoss7Fight, 479, 520},
+    {"walls", 7, kBoss7Fight, 579, 640},
+    {"arcs", 8, kBoss8Fight, 19, 150},
+    {"fan", 8, kBoss8Fight, 159, 230},
 };
 
-TEST(BossDropFrameDump, Bosses1And3DroppingTheirShots) {
+TEST(BossDropFrameDump, BossesDroppingTheirShots) {
     const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
     for (const Moment& m : kMoments) {

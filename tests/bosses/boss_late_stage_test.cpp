@@ -1,0 +1,145 @@
+// Bosses 6 to 8 in their stages: boss 7's drops, rings, fans, arcs and walls launch in stage 2
+// at the attack counts their windows and first ticks give, bosses 6 and 8 likewise in the
+// alternative stages, entered directly; and the attack counters of stages 2 and 5 wrap at
+// every level.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/bosses/boss_shot_fixture.h"
+
+namespace {
+
+using boss_shot_test::Fight;
+using boss_shot_test::kBoss3Fight;
+using boss_shot_test::kBoss6Fight;
+using boss_shot_test::kBoss7Fight;
+using boss_shot_test::kBoss8Fight;
+
+// A stage run by the real program loop at fixed 16 ms frames.
+template <typename Case>
+class InStage : public ::testing::TestWithParam<Case> {
+  protected:
+    static harness::Options Fixed() {
+        harness::Options options;
+        options.fixedFrameMs = 16;
+        return options;
+    }
+    harness::WorkDir work;
+};
+
+template <auto& records>
+bool Flying() {
+    for (const auto& r : records)
+        if (r.active != 0) return true;
+    return false;
+}
+
+struct Launch {
+    const char* name;
+    bool (*flying)();
+    Fight fight;
+    int from;   // the attack count before the family's window opens
+    int first;  // the count of the first launch
+};
+
+void PrintTo(const Launch& c, std::ostream* os) {
+    *os << c.name;
+}
+
+#define FAMILY(name) #name, &Flying < name::records>
+
+const Launch kLaunches[] = {
+    // Boss 7, stage 2.
+    {FAMILY(Boss7ShotA), kBoss7Fight, 29, 49},
+    {FAMILY(Boss7ShotB), kBoss7Fight, 29, 49},
+    {FAMILY(Boss7ShotC), kBoss7Fight, 109, 119},
+    {FAMILY(Boss7ShotD), kBoss7Fight, 109, 119},
+    {FAMILY(Boss7ShotJ), kBoss7Fight, 199, 209},
+    {FAMILY(Boss7ShotK), kBoss7Fight, 199, 209},
+    // 50 calls in 200..249, two at 250 where the windows meet, then one a count.
+    {FAMILY(Boss7ShotH), kBoss7Fight, 199, 278},
+    {FAMILY(Boss7ShotI), kBoss7Fight, 199, 278},
+    {FAMILY(Boss7RingA), kBoss7Fight, 399, 429},
+    {FAMILY(Boss7RingB), kBoss7Fight, 399, 429},
+    {FAMILY(Boss7ShotG), kBoss7Fight, 449, 469},
+    {FAMILY(Boss7ShotE), kBoss7Fight, 479, 489},
+    {FAMILY(Boss7ShotF), kBoss7Fight, 479, 489},
+    {FAMILY(Boss7ShotL), kBoss7Fight, 579, 589},
+    {FAMILY(Boss7ShotM), kBoss7Fight, 579, 589},
+    // Boss 6, the alternative stage 4.
+    {FAMILY(Boss6ShotA), kBoss6Fight, 0, 10},
+    {FAMILY(Boss6ShotB), kBoss6Fight, 0, 10},
+    {FAMILY(Boss6ShotC), kBoss6Fight, 99, 129},
+    {FAMILY(Boss6ShotH), kBoss6Fight, 399, 409},
+    {FAMILY(Boss6ShotI), kBoss6Fight, 399, 409},
+    {FAMILY(Boss6RingA), kBoss6Fight, 449, 479},
+    {FAMILY(Boss6ShotF), kBoss6Fight, 649, 729},
+    {FAMILY(Boss6ShotG), kBoss6Fight, 649, 729},
+    {FAMILY(Boss6ShotD), kBoss6Fight, 799, 879},
+    {FAMILY(Boss6ShotE), kBoss6Fight, 799, 879},
+    // Boss 8, the alternative stage 5.
+    {FAMILY(Boss8ShotD), kBoss8Fight, 19, 79},
+    {FAMILY(Boss8ShotE), kBoss8Fight, 19, 79},
+    {FAMILY(Boss8ShotB), kBoss8Fight, 79, 139},
+    {FAMILY(Boss8ShotC), kBoss8Fight, 79, 139},
+    {FAMILY(Boss8ShotA), kBoss8Fight, 159, 179},
+};
+
+using LateBossLaunches = InStage<Launch>;
+
+TEST_P(LateBossLaunches, TheFirstGroupComesAtItsAttackCount) {
+    const Launch& c = GetParam();
+    harness::Game game(Fixed());
+    boss_shot_test::EnterFight(game, c.fight, 1, c.from);
+    const BossState& boss = *c.fight.boss;
+    for (int frame = 0; boss.attackCounter < c.first; ++frame) {
+        ASSERT_LT(frame, 1000) << "the attack counter stands at " << boss.attackCounter;
+        const bool due = boss.attackCounter + 1 == c.first;
+        game.RunFrames(1);
+        ASSERT_EQ(c.flying(), due) << "at " << boss.attackCounter;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, LateBossLaunches, ::testing::ValuesIn(kLaunches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Boss 7 wraps after 1300 at every level but 3, where the arm phase runs on to 2710; boss 3
+// (stage 5) after 3000 at every level but 2 and 3, where it runs on to 4390. A level outside
+// 1 to 3 (0 until the select screen sets it) wraps as the lowest.
+struct WrapCase {
+    const char* name;
+    Fight fight;
+    int level;
+    int from;   // the count before the frame
+    int after;  // the count after it
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const WrapCase kWraps[] = {
+    {"Boss7Level0", kBoss7Fight, 0, 1299, 0},    {"Boss7Level1", kBoss7Fight, 1, 1299, 0},
+    {"Boss7Level2", kBoss7Fight, 2, 1299, 0},    {"Boss7Level3", kBoss7Fight, 3, 1299, 1300},
+    {"Boss7Level3End", kBoss7Fight, 3, 2709, 0}, {"Boss7Level4", kBoss7Fight, 4, 1299, 0},
+    {"Boss3Level0", kBoss3Fight, 0, 2999, 0},    {"Boss3Level1", kBoss3Fight, 1, 2999, 0},
+    {"Boss3Level2", kBoss3Fight, 2, 2999, 3000}, {"Boss3Level2End", kBoss3Fight, 2, 4389, 0},
+    {"Boss3Level3End", kBoss3Fight, 3, 4389, 0}, {"Boss3Level4", kBoss3Fight, 4, 2999, 0},
+};
+
+using AttackCounterWrap = InStage<WrapCase>;
+
+TEST_P(AttackCounterWrap, TheCounterGoesBackToTheStartOfItsCycle) {
+    const WrapCase& c = GetParam();
+    harness::Game game(Fixed());
+    boss_shot_test::EnterFight(game, c.fight, c.level, c.from);
+    game.RunFrames(1);
+    EXPECT_EQ(c.fight.boss->attackCounter, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AttackCounterWrap, ::testing::ValuesIn(kWraps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
