@@ -28,13 +28,14 @@ void Put(Blit blit, int x, int y, ImageHandle image, int left, int top, int righ
 
 void DrawBlast(const EnemySlot& slot, const Explosion& explosion) {
     // Any other value of the flag draws nothing, though the explosion still runs its course.
-    if (effectsFlag != 0 && effectsFlag != 1) return;
+    if (!explosion.ignoresEffects && effectsFlag != 0 && effectsFlag != 1) return;
     const int f = slot.explodeFrame;
     const int x = static_cast<int>(slot.x);
     const int y = static_cast<int>(slot.y);
     for (const BlastSprite& sprite : explosion.sprites) {
-        if (effectsFlag == 0 && !sprite.plain) continue;
-        const Blit blit = effectsFlag == 1 ? sprite.blended : Blit::Put;
+        const bool blended = explosion.ignoresEffects || effectsFlag == 1;
+        if (!blended && !sprite.plain) continue;
+        const Blit blit = blended ? sprite.blended : Blit::Put;
         Put(blit, x + sprite.x0 + sprite.ax * f, y + sprite.y0 + sprite.ay * f, *sprite.strip,
             sprite.cell * f, 0, sprite.cell * f + sprite.cell, sprite.cell);
     }
@@ -44,7 +45,7 @@ void DrawBlast(const EnemySlot& slot, const Explosion& explosion) {
 
 bool ExplodeStep(EnemySlot& slot, const Explosion& explosion, ParkPoint park) {
     DrawBlast(slot, explosion);
-    if (explosion.holdsWreck) {
+    if (explosion.holdsWreck && (!explosion.holdsWithEffectsOnly || effectsFlag == 1)) {
         slot.vx = 0;
         slot.vy = 0;
     }

@@ -28,9 +28,11 @@ struct BlastSprite {
 
 struct Explosion {
     std::span<const BlastSprite> sprites;
-    int lastFrame = 7;         // the strip's last frame; two passes make one explosion
-    bool holdsWreck = true;    // velocity cleared on every frame: the wreck stays put
-    bool needsActive = false;  // only an active slot explodes
+    int lastFrame = 7;                  // the strip's last frame; two passes make one explosion
+    bool holdsWreck = true;             // velocity cleared on every frame: the wreck stays put
+    bool needsActive = false;           // only an active slot explodes
+    bool holdsWithEffectsOnly = false;  // the wreck is held only while effectsFlag is 1
+    bool ignoresEffects = false;  // the big gunships draw every sprite blended, effects or not
 };
 
 struct Body {
@@ -104,9 +106,11 @@ void DrawBody(EnemySlot& slot, const Body& body);
 // Draw of a family without a lock point: the explosion where hitFlag is set, else the body.
 void DrawSlots(std::span<EnemySlot> slots, const Body& body, const Explosion& explosion);
 
-// The player's weapons mark a hit; the next Draw starts the explosion.
+// The player's weapons mark a hit; the next Draw starts the explosion. The lasers pass
+// indices of their own: one outside the family's slots hits nothing.
 inline void MarkHit(std::span<EnemySlot> slots, int k) {
-    slots[k].hitFlag = 1;
+    if (k < 0 || static_cast<size_t>(k) >= slots.size()) return;
+    slots[static_cast<size_t>(k)].hitFlag = 1;
 }
 
 }  // namespace enemy_model

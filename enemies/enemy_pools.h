@@ -87,129 +87,129 @@ constexpr GroupReset kFrame0{ResetFrame::Zero, kParkHeading};
     G(Szak13CrosserBShotD, ShotRecord, 3, kFrame10, R)      \
     G(Szak13CrosserBShotE, ShotRecord, 3, kFrame10, R)      \
     G(Szak13CrosserBShotF, ShotRecord, 3, kFrame10, R)      \
-    F(Szak52GunshipA, 1, kHigh, P)                          \
-    G(Szak52GunshipAShotA, FanShot, 25, kFrame7, P)         \
-    G(Szak52GunshipAShotB, FanShot, 15, kFrame7, P)         \
-    G(Szak52GunshipAShotC, FanShot, 15, kFrame7, P)         \
-    G(Szak52GunshipAShotD, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipAShotE, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipAShotF, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipAShotG, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipAShotH, ShotRecord, 1, kFrame10, P)      \
-    F(Szak52GunshipB, 1, kHigh, P)                          \
-    G(Szak52GunshipBShotA, FanShot, 25, kFrame7, P)         \
-    G(Szak52GunshipBShotB, FanShot, 15, kFrame7, P)         \
-    G(Szak52GunshipBShotC, FanShot, 15, kFrame7, P)         \
-    G(Szak52GunshipBShotD, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipBShotE, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipBShotF, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipBShotG, ShotRecord, 1, kFrame10, P)      \
-    G(Szak52GunshipBShotH, ShotRecord, 1, kFrame10, P)      \
-    F(Szak21DrifterA, 3, kHigh, P)                          \
-    G(Szak21DrifterAShotA, ShotRecord, 15, kFrame10, P)     \
-    G(Szak21DrifterAShotB, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotC, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak21DrifterAShotF, ShotRecord, 3, kFrame10, P)      \
-    F(Szak21DrifterB, 2, kHigh, P)                          \
-    G(Szak21DrifterBShotA, ShotRecord, 10, kFrame10, P)     \
-    G(Szak21DrifterBShotB, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotC, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotD, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotE, ShotRecord, 2, kFrame10, P)      \
-    G(Szak21DrifterBShotF, ShotRecord, 2, kFrame10, P)      \
-    F(Szak21DrifterC, 5, kHigh, P)                          \
-    G(Szak21DrifterCShotA, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotB, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotC, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotD, ShotRecord, 5, kFrame10, P)      \
-    G(Szak21DrifterCShotE, ShotRecord, 5, kFrame10, P)      \
-    F(Szak22DrifterA, 3, kHigh, P)                          \
-    G(Szak22DrifterAShotA, ShotRecord, 15, kFrame10, P)     \
-    G(Szak22DrifterAShotB, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotC, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotD, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotE, ShotRecord, 3, kFrame10, P)      \
-    G(Szak22DrifterAShotF, ShotRecord, 3, kFrame10, P)      \
-    F(Szak22DrifterB, 2, kHigh, P)                          \
-    G(Szak22DrifterBShotA, ShotRecord, 10, kFrame10, P)     \
-    G(Szak22DrifterBShotB, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotC, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotD, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotE, ShotRecord, 2, kFrame10, P)      \
-    G(Szak22DrifterBShotF, ShotRecord, 2, kFrame10, P)      \
-    F(Szak22DrifterC, 5, kHigh, P)                          \
-    G(Szak22DrifterCShotA, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotB, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotC, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, P)      \
-    G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, P)      \
-    F(Szak30SweeperA, 5, kLow, P)                           \
-    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
-    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak31SweeperA, 5, kLow, P)                           \
-    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, P)  \
-    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak32SweeperA, 5, kLow, P)                           \
-    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak33SweeperA, 5, kLow, P)                           \
-    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, P)  \
-    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak30SweeperB, 5, kLow, P)                           \
-    G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak31SweeperB, 5, kLow, P)                           \
-    G(Szak31SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak32SweeperB, 5, kLow, P)                           \
-    G(Szak32SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak33SweeperB, 5, kLow, P)                           \
-    G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, P)  \
-    F(Szak40RotorA, 5, kLowSpin, P)                         \
-    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
-    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
-    F(Szak41RotorA, 5, kLowSpin, P)                         \
-    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, P)    \
-    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, P)    \
-    F(Szak40RotorB, 5, kLowSpin, P)                         \
-    F(Szak41RotorB, 5, kLowSpin, P)                         \
-    F(Szak50GunshipA, 1, kHigh, P)                          \
-    F(Szak51Gunship, 1, kHigh, P)                           \
-    G(Szak51GunshipShotA, FanShot, 15, kFrame7, P)          \
-    G(Szak51GunshipShotB, FanShot, 15, kFrame7, P)          \
-    G(Szak51GunshipShotC, FanShot, 15, kFrame7, P)          \
-    G(Szak51GunshipShotD, FanShot, 2, kFrame7, P)           \
-    G(Szak51GunshipShotE, FanShot, 2, kFrame7, P)           \
-    G(Szak51GunshipShotF, FanShot, 5, kFrame7, P)           \
-    G(Szak51GunshipShotG, FanShot, 5, kFrame7, P)           \
-    G(Szak51GunshipShotH, FanShot, 12, kFrame7, P)          \
-    F(Szak52GunshipC, 1, kHigh, P)                          \
-    G(Szak52GunshipCShotA, FanShot, 2, kFrame7, P)          \
-    G(Szak52GunshipCShotB, FanShot, 2, kFrame7, P)          \
-    G(Szak52GunshipCShotC, FanShot, 5, kFrame7, P)          \
-    G(Szak52GunshipCShotD, FanShot, 12, kFrame7, P)         \
-    F(Szak53GunshipA, 1, kKeepCounters, P)                  \
-    G(Szak53GunshipAShotA, FanShot, 12, kFrame7, P)         \
-    G(Szak53GunshipAShotB, FanShot, 12, kFrame7, P)         \
-    G(Szak53GunshipAShotC, ShotRecord, 4, kFrame10, P)      \
-    F(Szak53GunshipB, 1, kKeepCounters, P)                  \
-    G(Szak53GunshipBShotB, FanShot, 12, kFrame7, P)         \
-    G(Szak53GunshipBShotC, FanShot, 12, kFrame7, P)         \
-    G(Szak53GunshipBShotA, ShotRecord, 4, kFrame10, P)      \
-    F(Szak50GunshipB, 1, kHigh, P)                          \
-    G(Szak50GunshipBShotA, FanShot, 7, kFrame10, P)         \
-    G(Szak50GunshipBShotB, FanShot, 7, kFrame10, P)         \
-    G(Szak50GunshipBShotC, ShotRecord, 4, kFrame10, P)      \
-    F(Szak50GunshipC, 1, kHigh, P)                          \
-    G(Szak50GunshipCShotA, FanShot, 7, kFrame10, P)         \
-    G(Szak50GunshipCShotB, FanShot, 7, kFrame10, P)         \
-    G(Szak50GunshipCShotC, ShotRecord, 4, kFrame10, P)      \
-    F(Szak54GunshipA, 1, kHigh, P)                          \
-    G(Szak54GunshipAShotA, ShotRecord, 6, kFrame10, P)      \
-    F(Szak54GunshipB, 1, kHigh, P)                          \
-    G(Szak54GunshipBShotA, ShotRecord, 6, kFrame10, P)      \
-    F(Szak60Gunship, 1, kHigh, P)                           \
-    G(Szak60GunshipShotA, ShotRecord, 6, kFrame10, P)
+    F(Szak52GunshipA, 1, kHigh, R)                          \
+    G(Szak52GunshipAShotA, FanShot, 25, kFrame7, R)         \
+    G(Szak52GunshipAShotB, FanShot, 15, kFrame7, R)         \
+    G(Szak52GunshipAShotC, FanShot, 15, kFrame7, R)         \
+    G(Szak52GunshipAShotD, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipAShotE, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipAShotF, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipAShotG, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipAShotH, ShotRecord, 1, kFrame10, R)      \
+    F(Szak52GunshipB, 1, kHigh, R)                          \
+    G(Szak52GunshipBShotA, FanShot, 25, kFrame7, R)         \
+    G(Szak52GunshipBShotB, FanShot, 15, kFrame7, R)         \
+    G(Szak52GunshipBShotC, FanShot, 15, kFrame7, R)         \
+    G(Szak52GunshipBShotD, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipBShotE, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipBShotF, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipBShotG, ShotRecord, 1, kFrame10, R)      \
+    G(Szak52GunshipBShotH, ShotRecord, 1, kFrame10, R)      \
+    F(Szak21DrifterA, 3, kHigh, R)                          \
+    G(Szak21DrifterAShotA, ShotRecord, 15, kFrame10, R)     \
+    G(Szak21DrifterAShotB, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotC, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotD, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotE, ShotRecord, 3, kFrame10, R)      \
+    G(Szak21DrifterAShotF, ShotRecord, 3, kFrame10, R)      \
+    F(Szak21DrifterB, 2, kHigh, R)                          \
+    G(Szak21DrifterBShotA, ShotRecord, 10, kFrame10, R)     \
+    G(Szak21DrifterBShotB, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotC, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotD, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotE, ShotRecord, 2, kFrame10, R)      \
+    G(Szak21DrifterBShotF, ShotRecord, 2, kFrame10, R)      \
+    F(Szak21DrifterC, 5, kHigh, R)                          \
+    G(Szak21DrifterCShotA, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotB, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotC, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotD, ShotRecord, 5, kFrame10, R)      \
+    G(Szak21DrifterCShotE, ShotRecord, 5, kFrame10, R)      \
+    F(Szak22DrifterA, 3, kHigh, R)                          \
+    G(Szak22DrifterAShotA, ShotRecord, 15, kFrame10, R)     \
+    G(Szak22DrifterAShotB, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotC, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotD, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotE, ShotRecord, 3, kFrame10, R)      \
+    G(Szak22DrifterAShotF, ShotRecord, 3, kFrame10, R)      \
+    F(Szak22DrifterB, 2, kHigh, R)                          \
+    G(Szak22DrifterBShotA, ShotRecord, 10, kFrame10, R)     \
+    G(Szak22DrifterBShotB, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotC, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotD, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotE, ShotRecord, 2, kFrame10, R)      \
+    G(Szak22DrifterBShotF, ShotRecord, 2, kFrame10, R)      \
+    F(Szak22DrifterC, 5, kHigh, R)                          \
+    G(Szak22DrifterCShotA, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotB, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotC, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotD, ShotRecord, 5, kFrame10, R)      \
+    G(Szak22DrifterCShotE, ShotRecord, 5, kFrame10, R)      \
+    F(Szak30SweeperA, 5, kLow, R)                           \
+    G(Szak30SweeperAShotA, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak30SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak31SweeperA, 5, kLow, R)                           \
+    G(Szak31SweeperAShotA, AimedChainShot, 4, kFrame10, R)  \
+    G(Szak31SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak32SweeperA, 5, kLow, R)                           \
+    G(Szak32SweeperAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak32SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak33SweeperA, 5, kLow, R)                           \
+    G(Szak33SweeperAShotA, AimedChainShot, 3, kFrame10, R)  \
+    G(Szak33SweeperAShotB, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak30SweeperB, 5, kLow, R)                           \
+    G(Szak30SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak31SweeperB, 5, kLow, R)                           \
+    G(Szak31SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak32SweeperB, 5, kLow, R)                           \
+    G(Szak32SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak33SweeperB, 5, kLow, R)                           \
+    G(Szak33SweeperBShotA, AimedChainShot, 5, kFrame10, R)  \
+    F(Szak40RotorA, 5, kLowSpin, R)                         \
+    G(Szak40RotorAShotA, AimedChainShot, 4, kFrame10, R)    \
+    G(Szak40RotorAShotB, AimedChainShot, 5, kFrame10, R)    \
+    F(Szak41RotorA, 5, kLowSpin, R)                         \
+    G(Szak41RotorAShotA, AimedChainShot, 4, kFrame10, R)    \
+    G(Szak41RotorAShotB, AimedChainShot, 5, kFrame10, R)    \
+    F(Szak40RotorB, 5, kLowSpin, R)                         \
+    F(Szak41RotorB, 5, kLowSpin, R)                         \
+    F(Szak50GunshipA, 1, kHigh, R)                          \
+    F(Szak51Gunship, 1, kHigh, R)                           \
+    G(Szak51GunshipShotA, FanShot, 25, kFrame7, R)          \
+    G(Szak51GunshipShotB, FanShot, 15, kFrame7, R)          \
+    G(Szak51GunshipShotC, FanShot, 15, kFrame7, R)          \
+    G(Szak51GunshipShotD, AimedRingShot, 20, kFrame7, R)    \
+    G(Szak51GunshipShotE, AimedRingShot, 20, kFrame7, R)    \
+    G(Szak51GunshipShotF, AimedRingShot, 25, kFrame7, R)    \
+    G(Szak51GunshipShotG, AimedRingShot, 25, kFrame7, R)    \
+    G(Szak51GunshipShotH, AimedRingShot, 25, kFrame7, R)    \
+    F(Szak52GunshipC, 1, kHigh, R)                          \
+    G(Szak52GunshipCShotA, AimedRingShot, 20, kFrame7, R)   \
+    G(Szak52GunshipCShotB, AimedRingShot, 20, kFrame7, R)   \
+    G(Szak52GunshipCShotC, AimedRingShot, 25, kFrame7, R)   \
+    G(Szak52GunshipCShotD, AimedRingShot, 120, kFrame7, R)  \
+    F(Szak53GunshipA, 1, kKeepCounters, R)                  \
+    G(Szak53GunshipAShotA, FanShot, 36, kFrame7, R)         \
+    G(Szak53GunshipAShotB, FanShot, 36, kFrame7, R)         \
+    G(Szak53GunshipAShotC, ShotRecord, 4, kFrame10, R)      \
+    F(Szak53GunshipB, 1, kKeepCounters, R)                  \
+    G(Szak53GunshipBShotB, FanShot, 36, kFrame7, R)         \
+    G(Szak53GunshipBShotC, FanShot, 36, kFrame7, R)         \
+    G(Szak53GunshipBShotA, ShotRecord, 4, kFrame10, R)      \
+    F(Szak50GunshipB, 1, kHigh, R)                          \
+    G(Szak50GunshipBShotA, FanShot, 7, kFrame10, R)         \
+    G(Szak50GunshipBShotB, FanShot, 7, kFrame10, R)         \
+    G(Szak50GunshipBShotC, ShotRecord, 4, kFrame10, R)      \
+    F(Szak50GunshipC, 1, kHigh, R)                          \
+    G(Szak50GunshipCShotA, FanShot, 7, kFrame10, R)         \
+    G(Szak50GunshipCShotB, FanShot, 7, kFrame10, R)         \
+    G(Szak50GunshipCShotC, ShotRecord, 4, kFrame10, R)      \
+    F(Szak54GunshipA, 1, kHigh, R)                          \
+    G(Szak54GunshipAShotA, ShotRecord, 6, kFrame10, R)      \
+    F(Szak54GunshipB, 1, kHigh, R)                          \
+    G(Szak54GunshipBShotA, ShotRecord, 6, kFrame10, R)      \
+    F(Szak60Gunship, 1, kHigh, R)                           \
+    G(Szak60GunshipShotA, ShotRecord, 6, kFrame10, R)
 
 // The lockable families' lock points, in the order a stage start resets them. The B drifters
 // use the lock points of their A family.

@@ -54,6 +54,7 @@ struct AimedChainShot {
     float startX = 0, startY = 0;
     float angle = 0;
     float speed = 0;
+    float driftTimer = 0;  // the drifting chains' clock, counted from their launch
     int active = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -89,8 +90,12 @@ void WarpCursor(int x, int y);
 void Beep();
 
 enum class MessageBoxKind : uint8_t { Warning, WarningSystemModal, YesNo };
-// Shows a modal box and returns when it closes: 1 for OK or Yes, 0 for No.
-int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind);
+// Shows a modal box and returns when it closes: 1 for OK or Yes, 0 for No. The text also goes
+// to standard error, followed by file (the file the box is about) when given.
+int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
+                   const char* file = nullptr);
+// A line on standard error about a problem no box reports.
+void ReportProblem(const std::string& lineUtf8);
 
 // ---- Single instance ---------------------------------------------------------------------
 
@@ -107,6 +112,13 @@ std::string ExecutablePath();
 // The path as it exists on disk: tried exactly, then case-insensitively per component.
 // Returns the path unchanged when nothing matches.
 std::string ResolvePath(const std::string& path);
+// Replaces the file at path with size bytes, durably: written to tempPath, synced, renamed
+// over path, and the folder synced, so that after a power loss the file holds either the old
+// or the new bytes. False (and no temporary file left) when any step fails.
+bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
+                 size_t size);
+// Test hook: the files and folders ReplaceFile synced, in order, since the last call.
+std::vector<std::string> TakeSyncedPathsForTests();
 // Shift-JIS (code page 932) bytes to UTF-8; undecodable bytes become U+FFFD.
 std::string SjisToUtf8(std::string_view sjis);
 // Free bytes on the file system holding path; 0 when unknown.
@@ -117,5 +129,5 @@ uint64_t FreeMemoryBytes();
 }  // namespace plat
 
 #include "platform/platform_audio.h"
-#include "platform/platform_joystick.h"
 #include "platform/platform_font.h"
+#include "platform/platform_joystick.h"

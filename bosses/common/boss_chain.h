@@ -10,6 +10,14 @@
 #include "enemies/bullets/bullet_model.h"
 #include "enemies/enemy_records.h"
 
+// Some chains first slide sideways and down, each record in proportion to its own speed, so
+// that the chain stays one straight line through its launch point, then fly on alone.
+struct ChainDrift {
+    float sideways, down;  // px/s per px/s of the record's speed; sideways + is right
+    float clockRate;       // the slide clock's units a second
+    float clockEnd;        // the slide lasts while the clock is at most this; 0: no slide
+};
+
 struct ChainShot {
     const BossState* boss;
     float emitX, emitY;             // the launch point from the boss's corner
@@ -20,12 +28,15 @@ struct ChainShot {
     bullet_model::Sprite sprite;
     bullet_model::PlayerBox box;
     float margin;  // left and top leave bound
+    ChainDrift drift{};
 };
 
 namespace boss_chain {
 
 // The speeds of the chains of five: 260 px/s, and 20 more for each record behind it.
 inline constexpr float kSpeeds5[] = {260, 280, 300, 320, 340};
+// The chains of eight go on in the same steps.
+inline constexpr float kSpeeds8[] = {260, 280, 300, 320, 340, 360, 380, 400};
 
 void Aim(std::span<AimedChainShot> records, const ChainShot& chain);
 void Move(std::span<AimedChainShot> records, const ChainShot& chain);

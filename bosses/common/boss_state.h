@@ -33,10 +33,10 @@ struct BossIntro {
     float riseSpeed = 0;
 };
 
-// A bead of a bead beam.
+// A bead of a bead beam: whole-pixel position, moved by whole-pixel steps.
 struct BeamBead {
-    float x = 0, y = 0;
-    float age = 0;
+    int x = 0, y = 0;
+    float age = 0;  // selects the step of the path
     int active = 0;
 };
 
@@ -68,7 +68,7 @@ inline void ParkBossExplosion(BossExplosion& explosion) {
 
 // Beads wait where the integer-position records do, and draw nothing from the generator.
 inline void ParkBullet(BeamBead& bead, const GroupReset&) {
-    bead = BeamBead{kParkIntX, kParkIntY, 0, 0};
+    bead = BeamBead{static_cast<int>(kParkIntX), static_cast<int>(kParkIntY), 0, 0};
 }
 
 inline void ParkBullet(ArmFlash& flash, const GroupReset& rule) {

@@ -54,10 +54,12 @@ void CopyRect(Surface16& dst, int x, int y, const Surface16& src, int sl, int st
 
 // The clip of every sprite blit, in its order: right, bottom, left, top; then the blit. A
 // rectangle that does not lie inside its picture or its destination draws nothing.
-void ClippedBlit(Surface16* dst, int x, int y, ImageHandle image, int sl, int st, int sr, int sb,
-                 bool keyed) {
+// Worked in 64 bits: coordinates anywhere in the int range must clip, not overflow.
+void ClippedBlit(Surface16* dst, int x0, int y0, ImageHandle image, int sl0, int st0, int sr0,
+                 int sb0, bool keyed) {
     Surface16* src = ObjectSurface(image);
     if (!dst || !src) return;
+    int64_t x = x0, y = y0, sl = sl0, st = st0, sr = sr0, sb = sb0;
     if (x + (sr - sl) > clipRight) sr = sl + clipRight - x;
     if (y + (sb - st) > clipBottom) sb = st + clipBottom - y;
     if (x < clipLeft) {
@@ -68,18 +70,18 @@ void ClippedBlit(Surface16* dst, int x, int y, ImageHandle image, int sl, int st
         st += clipTop - y;
         y = clipTop;
     }
-    if (sr < sl || sb < st) return;
-    const int w = sr - sl;
-    const int h = sb - st;
-    if (w == 0 || h == 0) return;
-    if (!internal::InsideSurface(*src, sl, st, sr, sb) ||
-        !internal::InsideSurface(*dst, x, y, x + w, y + h))
-        return;
+    if (sr <= sl || sb <= st) return;
+    // Both rectangles inside their surfaces, so every value below fits an int again.
+    if (sl < 0 || st < 0 || sr > src->width || sb > src->height) return;
+    const int64_t w = sr - sl;
+    const int64_t h = sb - st;
+    if (x < 0 || y < 0 || x + w > dst->width || y + h > dst->height) return;
     if (internal::IsLost(src) || internal::IsLost(dst)) {
         Restore();
         return;
     }
-    CopyRect(*dst, x, y, *src, sl, st, w, h, keyed);
+    CopyRect(*dst, static_cast<int>(x), static_cast<int>(y), *src, static_cast<int>(sl),
+             static_cast<int>(st), static_cast<int>(w), static_cast<int>(h), keyed);
 }
 
 void Fill(Surface16* s, int left, int top, int right, int bottom, uint16_t value) {
@@ -119,24 +121,24 @@ namespace internal {
 
 void StretchOnto(Surface16& dst, int x, int y, int width, int height, const Surface16& src,
                  int srcLeft, int srcTop, int srcRight, int srcBottom, bool opaque) {
-    const int64_t sw = srcRight - srcLeft;
-    const int64_t sh = srcBottom - srcTop;
+    const int64_t sw = int64_t{srcRight} - srcLeft;
+    const int64_t sh = int64_t{srcBottom} - srcTop;
     if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return;
-    const int i0 = std::max(0, -x);
-    const int i1 = static_cast<int>(std::min<int64_t>(width, static_cast<int64_t>(dst.width) - x));
-    const int j0 = std::max(0, -y);
-    const int j1 =
-        static_cast<int>(std::min<int64_t>(height, static_cast<int64_t>(dst.height) - y));
+    // In 64 bits: a position near either end of the int range is off the surface, not a wrap.
+    const int64_t i0 = std::max<int64_t>(0, -int64_t{x});
+    const int64_t i1 = std::min<int64_t>(width, int64_t{dst.width} - x);
+    const int64_t j0 = std::max<int64_t>(0, -int64_t{y});
+    const int64_t j1 = std::min<int64_t>(height, int64_t{dst.height} - y);
     if (i0 >= i1 || j0 >= j1) return;
     std::vector<int> columns(static_cast<size_t>(i1 - i0));
-    for (int i = i0; i < i1; ++i) columns[i - i0] = srcLeft + static_cast<int>(i * sw / width);
+    for (int64_t i = i0; i < i1; ++i) columns[i - i0] = srcLeft + static_cast<int>(i * sw / width);
     const uint16_t key = src.colorKey;
-    for (int j = j0; j < j1; ++j) {
+    for (int64_t j = j0; j < j1; ++j) {
         const uint16_t* in = src.Row(srcTop + static_cast<int>(j * sh / height));
-        uint16_t* out = dst.Row(y + j) + x;
-        for (int i = i0; i < i1; ++i) {
+        uint16_t* out = dst.Row(static_cast<int>(y + j));
+        for (int64_t i = i0; i < i1; ++i) {
             const uint16_t p = in[columns[i - i0]];
-            if (opaque || p != key) out[i] = p;
+            if (opaque || p != key) out[x + i] = p;
         }
     }
 }

@@ -2,7 +2,9 @@
 // and 32 bits; uncompressed, bit fields, RLE8 and RLE4; bottom-up and top-down.
 #include "framework/draw/bmp.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace kzDraw {
 namespace {
@@ -64,6 +66,23 @@ struct Header {
     size_t pixelsAt = 0;
 };
 
+// 5-5-5 for 16 bits, 8-8-8 for 32.
+void SetDefaultMasks(Header& h) {
+    if (h.bpp == 16) {
+        h.red.Set(0x7C00);
+        h.green.Set(0x03E0);
+        h.blue.Set(0x001F);
+    } else if (h.bpp == 32) {
+        h.red.Set(0x00FF0000);
+        h.green.Set(0x0000FF00);
+        h.blue.Set(0x000000FF);
+    }
+}
+
+int64_t Stride(const Header& h) {
+    return ((h.width * h.bpp + 31) / 32) * 4;
+}
+
 bool ReadHeader(const Reader& in, Header& h) {
     if (!in.Has(0, 18) || in.U8(0) != 'B' || in.U8(1) != 'M') return false;
     h.pixelsAt = in.U32(10);
@@ -87,15 +106,20 @@ bool ReadHeader(const Reader& in, Header& h) {
         h.compression = in.U32(30);
         h.paletteCount = in.U32(46);
         if (h.compression == kBitFields) {
-            // The 40-byte header keeps its three masks just after itself; longer ones inside.
-            size_t masksAt = 54;
-            if (infoSize == 40) {
-                if (!in.Has(after, 12)) return false;
-                after += 12;
+            // Headers of 52 bytes and more hold the three masks; shorter ones keep them just
+            // after the header, unless the pixels start there (some writers leave them out),
+            // and then the format's own masks apply.
+            constexpr size_t kMasksAt = 54;
+            constexpr size_t kMasksEnd = kMasksAt + 12;
+            if (infoSize >= 52 || h.pixelsAt >= kMasksEnd) {
+                if (!in.Has(kMasksAt, 12)) return false;
+                after = std::max(after, kMasksEnd);
+                h.red.Set(in.U32(kMasksAt));
+                h.green.Set(in.U32(kMasksAt + 4));
+                h.blue.Set(in.U32(kMasksAt + 8));
+            } else {
+                SetDefaultMasks(h);
             }
-            h.red.Set(in.U32(masksAt));
-            h.green.Set(in.U32(masksAt + 4));
-            h.blue.Set(in.U32(masksAt + 8));
         }
     }
     if (h.width <= 0 || h.height <= 0 || h.width > kMaxBmpSide || h.height > kMaxBmpSide)
@@ -118,16 +142,7 @@ bool ReadHeader(const Reader& in, Header& h) {
         default:
             return false;
     }
-    if (h.compression == kRgb && h.bpp == 16) {
-        h.red.Set(0x7C00);
-        h.green.Set(0x03E0);
-        h.blue.Set(0x001F);
-    }
-    if (h.compression == kRgb && h.bpp == 32) {
-        h.red.Set(0x00FF0000);
-        h.green.Set(0x0000FF00);
-        h.blue.Set(0x000000FF);
-    }
+    if (h.compression == kRgb) SetDefaultMasks(h);
     if (h.bpp <= 8) {
         if (h.paletteCount > 256) return false;
         if (h.paletteCount == 0) h.paletteCount = 1u << h.bpp;
@@ -141,23 +156,27 @@ bool ReadHeader(const Reader& in, Header& h) {
             return false;
     }
     if (h.pixelsAt >= in.Size()) return false;
+    // Uncompressed pixels must all be in the file; checked before the picture is allocated.
+    const bool rle = h.compression == kRle8 || h.compression == kRle4;
+    if (!rle && !in.Has(h.pixelsAt, static_cast<size_t>(Stride(h) * h.height))) return false;
     return true;
 }
 
-// Rows are written top row first whatever the file's order.
+// Rows are written top row first whatever the file's order. Without an image nothing is
+// written: a run-length picture is walked once that way to check it before it is allocated.
 struct Canvas {
-    BmpImage& image;
+    BmpImage* image;
     const Header& h;
     uint32_t* Row(int64_t fileRow) {
+        if (!image) return nullptr;
         const int64_t y = h.topDown ? fileRow : h.height - 1 - fileRow;
-        return image.rgb.data() + y * h.width;
+        return image->rgb.data() + y * h.width;
     }
 };
 
 bool DecodeRaw(const Reader& in, const Header& h, const std::vector<uint32_t>& palette,
                Canvas& canvas) {
-    const int64_t stride = ((h.width * h.bpp + 31) / 32) * 4;
-    if (!in.Has(h.pixelsAt, static_cast<size_t>(stride * h.height))) return false;
+    const int64_t stride = Stride(h);
     for (int64_t row = 0; row < h.height; ++row) {
         const size_t at = h.pixelsAt + static_cast<size_t>(row * stride);
         uint32_t* out = canvas.Row(row);
@@ -206,7 +225,7 @@ bool DecodeRle(const Reader& in, const Header& h, const std::vector<uint32_t>& p
     const int64_t paddedWidth = ((h.width * h.bpp + 31) / 32) * 32 / h.bpp;
     auto put = [&](uint32_t index) -> bool {
         if (x >= paddedWidth || row >= h.height) return false;
-        if (x < h.width) canvas.Row(row)[x] = palette[index];
+        if (uint32_t* out = canvas.Row(row); out && x < h.width) out[x] = palette[index];
         ++x;
         return true;
     };
@@ -262,14 +281,19 @@ bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& out) {
         palette[i] = (static_cast<uint32_t>(in.U8(at + 2)) << 16) |
                      (static_cast<uint32_t>(in.U8(at + 1)) << 8) | in.U8(at);
     }
+    const bool rle = h.compression == kRle8 || h.compression == kRle4;
+    Canvas check{nullptr, h};
+    if (rle && !DecodeRle(in, h, palette, check)) return false;
     BmpImage image;
     image.width = static_cast<int>(h.width);
     image.height = static_cast<int>(h.height);
-    image.rgb.assign(static_cast<size_t>(h.width * h.height), 0);
-    Canvas canvas{image, h};
-    const bool ok = (h.compression == kRle8 || h.compression == kRle4)
-                        ? DecodeRle(in, h, palette, canvas)
-                        : DecodeRaw(in, h, palette, canvas);
+    try {
+        image.rgb.assign(static_cast<size_t>(h.width * h.height), 0);
+    } catch (const std::bad_alloc&) {
+        return false;  // reported as a picture that cannot be read
+    }
+    Canvas canvas{&image, h};
+    const bool ok = rle ? DecodeRle(in, h, palette, canvas) : DecodeRaw(in, h, palette, canvas);
     if (!ok) return false;
     out = std::move(image);
     return true;
@@ -284,12 +308,17 @@ bool LoadBmpFile(const std::string& path, BmpImage& out) {
     size_t got = 0;
     // A picture file larger than any picture we take is refused without reading it all.
     constexpr size_t kMaxFile = static_cast<size_t>(kMaxBmpPixels) * 4 + 65536;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() > kMaxFile) break;
+    bool whole = true;
+    try {
+        while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+            bytes.insert(bytes.end(), buffer, buffer + got);
+            if (bytes.size() > kMaxFile) break;
+        }
+    } catch (const std::bad_alloc&) {
+        whole = false;
     }
     std::fclose(f);
-    if (bytes.size() > kMaxFile) return false;
+    if (!whole || bytes.size() > kMaxFile) return false;
     return DecodeBmp(bytes.data(), bytes.size(), out);
 }
 

@@ -15,7 +15,8 @@ struct BmpImage {
     std::vector<uint32_t> rgb;  // 0x00RRGGBB, top row first
 };
 
-// The largest picture we take; the object table keeps sizes as 16-bit values anyway.
+// The largest picture we take, and so the largest surface we make (created objects and the
+// screen included); the object table keeps sizes as 16-bit values anyway.
 constexpr int kMaxBmpSide = 16384;
 constexpr int64_t kMaxBmpPixels = int64_t{1} << 25;
 

@@ -9,12 +9,15 @@
 
 namespace kzDraw::internal {
 
-// A zeroed surface of that size, pitch = width * 2.
+// True for a size we make surfaces of: the bounds of the pictures we read.
+bool SurfaceSizeOk(int width, int height);
+// A zeroed surface of that size, pitch = width * 2; null for a size out of bounds or when
+// the memory cannot be had.
 std::unique_ptr<Surface16> MakeSurface(int width, int height);
 // A COLORREF in the current pixel format, each channel truncated to its width.
 uint16_t FromColorRef(uint32_t color);
 uint16_t FromRgb(uint32_t r, uint32_t g, uint32_t b);
-// A decoded picture in the current pixel format.
+// A decoded picture in the current pixel format; null when the memory cannot be had.
 std::unique_ptr<Surface16> SurfaceFromBmp(const BmpImage& image);
 // True when the rectangle is not empty and lies wholly inside the surface.
 bool InsideSurface(const Surface16& s, int left, int top, int right, int bottom);

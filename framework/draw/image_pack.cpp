@@ -91,9 +91,7 @@ ImageHandle LoadRecord(const char* context, const char* name, int slot) {
     for (int y = 0; y < record.height; ++y) {
         uint16_t* out = o.surface->Row(y);
         for (int x = 0; x < record.width; ++x, ++in)
-            out[x] = static_cast<uint16_t>((((*in >> 10) & 31) << redShift5) |
-                                           (((*in >> 5) & 31) << greenShift5) |
-                                           ((*in & 31) << blueShift5));
+            out[x] = Pack5((*in >> 10) & 31, (*in >> 5) & 31, *in & 31);
     }
     // Keyed like every loaded picture.
     if (topLeftKeyMode == 1)

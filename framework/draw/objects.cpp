@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "framework/draw/draw_internal.h"
 #include "framework/draw/draw_texts.h"
@@ -16,13 +17,24 @@ int topLeftKeyMode = 0;
 namespace kzDraw {
 namespace internal {
 
+bool SurfaceSizeOk(int width, int height) {
+    return width > 0 && height > 0 && width <= kMaxBmpSide && height <= kMaxBmpSide &&
+           int64_t{width} * height <= kMaxBmpPixels;
+}
+
 std::unique_ptr<Surface16> MakeSurface(int width, int height) {
-    auto s = std::make_unique<Surface16>();
-    s->width = width;
-    s->height = height;
-    s->pitch = width * 2;
-    s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    return s;
+    if (!SurfaceSizeOk(width, height)) return nullptr;
+    try {
+        auto s = std::make_unique<Surface16>();
+        s->width = width;
+        s->height = height;
+        s->pitch = width * 2;
+        s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        return s;
+    } catch (const std::bad_alloc&) {
+        // The caller reports it as a surface that could not be made.
+        return nullptr;
+    }
 }
 
 namespace {
@@ -53,6 +65,7 @@ uint16_t FromColorRef(uint32_t color) {
 
 std::unique_ptr<Surface16> SurfaceFromBmp(const BmpImage& image) {
     auto s = MakeSurface(image.width, image.height);
+    if (!s) return nullptr;
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* in = image.rgb.data() + static_cast<size_t>(y) * image.width;
         uint16_t* out = s->Row(y);
@@ -112,12 +125,11 @@ void KeyByLoadRule(DrawObject& o) {
 // program, so a file that cannot be read is the end of it.
 bool LoadInto(DrawObject& o, const char* name) {
     BmpImage image;
-    if (!LoadBmpFile(kzSystem::DataPath(name), image) || image.width > 0xFFFF ||
-        image.height > 0xFFFF)
-        return false;
+    if (!LoadBmpFile(kzSystem::DataPath(name), image)) return false;
     o.width = static_cast<uint16_t>(image.width);
     o.height = static_cast<uint16_t>(image.height);
     o.surface = internal::SurfaceFromBmp(image);
+    if (!o.surface) return false;
     KeyByLoadRule(o);
     return true;
 }
@@ -137,7 +149,8 @@ ImageHandle LoadObject(const char* name, int /*memType*/) {
     if (slot < 0) return kzSystem::ShowError(kContext, sjis::kTooManyObjects);
     // A failed load keeps its slot claimed under the name, without a surface.
     if (!LoadInto(objectTable[slot], name))
-        return kzSystem::ShowError(kContext, sjis::kCannotReadBmp);
+        return kzSystem::ShowError(kContext, sjis::kCannotReadBmp,
+                                   kzSystem::DataPath(name).c_str());
     return slot;
 }
 
@@ -148,9 +161,9 @@ ImageHandle CreateObject(int width, int height, int /*memType*/) {
     DrawObject& o = objectTable[slot];
     o.width = static_cast<uint16_t>(width);
     o.height = static_cast<uint16_t>(height);
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF)
-        return kzSystem::ShowError(kContext, sjis::kCannotCreateSprite);
+    // No larger than the largest picture we load; memory that cannot be had is the same error.
     o.surface = internal::MakeSurface(width, height);
+    if (!o.surface) return kzSystem::ShowError(kContext, sjis::kCannotCreateSprite);
     KeyByLoadRule(o);
     return slot;
 }
@@ -165,7 +178,9 @@ int SwapObject(const char* name, ImageHandle image, int /*memType*/) {
     SetName(o, name);
     o.fromPack = 0;
     o.restoreMemType = 2;
-    if (!LoadInto(o, name)) return kzSystem::ShowError(kContext, sjis::kCannotReadBmp);
+    if (!LoadInto(o, name))
+        return kzSystem::ShowError(kContext, sjis::kCannotReadBmp,
+                                   kzSystem::DataPath(name).c_str());
     return 1;
 }
 

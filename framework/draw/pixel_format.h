@@ -39,6 +39,11 @@ extern std::array<uint8_t, 10000> noiseTable;
 
 namespace kzDraw {
 
+// A pixel of three 5-bit channels, each placed at the top of its channel.
+inline uint16_t Pack5(int r, int g, int b) {
+    return static_cast<uint16_t>((r << redShift5) | (g << greenShift5) | (b << blueShift5));
+}
+
 // Derives the shifts, maxima, 5-bit shifts, halfMask and rgbMask from the three masks, and
 // fills sineTable.
 void BuildPixelFormat(int red, int green, int blue);

@@ -75,12 +75,15 @@ int Screen(int width, int height, int /*memType: every surface is plain memory h
     SetClip(0, 0, width, height);
     constexpr const char* kContext = "kzDraw::Screen";
 
+    // A size no surface can have is refused before the display is asked, so that both
+    // platforms answer it alike.
+    if (!internal::SurfaceSizeOk(width, height))
+        return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoBack);
     // The display shows our pictures at this size; the desktop's own mode is never changed.
     if (!plat::SetDisplaySize(width, height))
         return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoMode);
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF)
-        return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoBack);
     back = internal::MakeSurface(width, height);
+    if (!back) return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoBack);
 
     // The pixel format comes first here: keying the internal objects needs it.
     if (useRgb555)
@@ -91,10 +94,14 @@ int Screen(int width, int height, int /*memType: every surface is plain memory h
     static const char* const kNames[4] = {
         kzText::sjis::kInternalObject1, kzText::sjis::kInternalObject2,
         kzText::sjis::kInternalObject3, kzText::sjis::kInternalObject4};
+    static const char* const kFailures[4] = {
+        kzText::sjis::kScreenNoBufferSprite, kzText::sjis::kScreenNoScreenSprite,
+        kzText::sjis::kScreenNoFontSprite, kzText::sjis::kScreenNoFontBufferSprite};
     for (int slot = 0; slot < kFirstFreeObject; ++slot) {
         DrawObject& o = objectTable[slot];
         EmptySlot(o);
         o.surface = internal::MakeSurface(width, height);
+        if (!o.surface) return kzSystem::ShowError(kContext, kFailures[slot]);
         SetSurfaceKey(*o.surface, 0);
         std::snprintf(o.name, sizeof o.name, "%s", kNames[slot]);
         o.width = static_cast<uint16_t>(width);

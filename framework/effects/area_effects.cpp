@@ -17,10 +17,6 @@ int noiseAreaRGBCursor = 0;
 namespace kzDraw {
 namespace {
 
-inline uint16_t Compose5(int r, int g, int b) {
-    return static_cast<uint16_t>((r << redShift5) | (g << greenShift5) | (b << blueShift5));
-}
-
 // The next noise value; a cursor at the end of the table starts again somewhere in its first
 // thousand entries.
 int Noise(int& cursor) {
@@ -45,7 +41,7 @@ uint16_t Mean4(uint16_t p0, uint16_t p1, uint16_t p2, uint16_t p3, Fade fade) {
     if (fade.r && r > 0) --r;
     if (fade.g && g > 0) --g;
     if (fade.b && bl > 0) --bl;
-    return Compose5(r, g, bl);
+    return Pack5(r, g, bl);
 }
 
 // An area of the frame cut to the back surface; extraBelow rows under it must exist too.
@@ -129,9 +125,8 @@ int Grain(int shift, int x, int y, int width, int height, Fade add, int& cursor)
             const int n = Noise(cursor) << s;
             Advance(cursor);
             const PixelSplit p = pixelSplitTable[row[c]];
-            row[c] =
-                Compose5(add.r ? std::min(p.r + n, 31) : p.r, add.g ? std::min(p.g + n, 31) : p.g,
-                         add.b ? std::min(p.b + n, 31) : p.b);
+            row[c] = Pack5(add.r ? std::min(p.r + n, 31) : p.r, add.g ? std::min(p.g + n, 31) : p.g,
+                           add.b ? std::min(p.b + n, 31) : p.b);
         }
     }
     return 1;

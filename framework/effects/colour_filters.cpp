@@ -10,13 +10,7 @@
 int glowNoiseCursor = 0;
 
 namespace kzDraw {
-namespace {
-
-inline uint16_t Compose5(int r, int g, int b) {
-    return static_cast<uint16_t>((r << redShift5) | (g << greenShift5) | (b << blueShift5));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int PutShadeRGB(int x, int y, int levelRed, int levelGreen, int levelBlue, ImageHandle image,
                 int srcLeft, int srcTop, int srcRight, int srcBottom) {
@@ -37,31 +31,31 @@ int PutBlur(int x, int y, int size, ImageHandle image, int srcLeft, int srcTop, 
     // Blocks of 1 to 45 pixels a side; a block that would reach outside the picture (a sprite
     // clipped narrower than the block) counts the pixels outside as black.
     const int n = std::clamp(size, 1, 45);
-    return effects::RunLockedArea(
-        x, y, image, srcLeft, srcTop, srcRight, srcBottom, [n](const effects::Area& a) {
-            const Surface16& pic = *a.src;
-            for (int j = 0; j < a.h; ++j) {
-                const int dj = j + n <= a.h ? 0 : a.h - j - n;
-                for (int i = 0; i < a.w; ++i) {
-                    if (a.SrcRow(j)[i] == 0) continue;
-                    const int di = i + n <= a.w ? 0 : a.w - i - n;
-                    int r = 0, g = 0, b = 0;
-                    for (int by = 0; by < n; ++by) {
-                        const int py = a.srcTop + j + dj + by;
-                        if (py < 0 || py >= pic.height) continue;
-                        const uint16_t* row = pic.Row(py);
-                        for (int bx = 0; bx < n; ++bx) {
-                            const int px = a.srcLeft + i + di + bx;
-                            if (px < 0 || px >= pic.width) continue;
-                            const PixelSplit p = pixelSplitTable[row[px]];
-                            r += p.r, g += p.g, b += p.b;
-                        }
-                    }
-                    const int area = n * n;
-                    a.DstRow(j)[i] = Compose5(r / area, g / area, b / area);
-                }
-            }
-        });
+    return effects::RunLockedArea(x, y, image, srcLeft, srcTop, srcRight, srcBottom,
+                                  [n](const effects::Area& a) {
+                                      const Surface16& pic = *a.src;
+                                      for (int j = 0; j < a.h; ++j) {
+                                          const int dj = j + n <= a.h ? 0 : a.h - j - n;
+                                          for (int i = 0; i < a.w; ++i) {
+                                              if (a.SrcRow(j)[i] == 0) continue;
+                                              const int di = i + n <= a.w ? 0 : a.w - i - n;
+                                              int r = 0, g = 0, b = 0;
+                                              for (int by = 0; by < n; ++by) {
+                                                  const int py = a.srcTop + j + dj + by;
+                                                  if (py < 0 || py >= pic.height) continue;
+                                                  const uint16_t* row = pic.Row(py);
+                                                  for (int bx = 0; bx < n; ++bx) {
+                                                      const int px = a.srcLeft + i + di + bx;
+                                                      if (px < 0 || px >= pic.width) continue;
+                                                      const PixelSplit p = pixelSplitTable[row[px]];
+                                                      r += p.r, g += p.g, b += p.b;
+                                                  }
+                                              }
+                                              const int area = n * n;
+                                              a.DstRow(j)[i] = Pack5(r / area, g / area, b / area);
+                                          }
+                                      }
+                                  });
 }
 
 int PutGray(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
@@ -69,7 +63,7 @@ int PutGray(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRig
                                     [](uint16_t s, uint16_t) {
                                         const PixelSplit p = pixelSplitTable[s];
                                         const int grey = thirdTable[p.r + p.g + p.b];
-                                        return Compose5(grey, grey, grey);
+                                        return Pack5(grey, grey, grey);
                                     });
 }
 
@@ -88,7 +82,7 @@ int PutGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, int direc
             auto light = [&](int px, int py, int r, int g, int b) {
                 uint16_t& p = back.Row(py)[px];
                 const PixelSplit q = pixelSplitTable[p];
-                p = Compose5(std::min(q.r + r, 31), std::min(q.g + g, 31), std::min(q.b + b, 31));
+                p = Pack5(std::min(q.r + r, 31), std::min(q.g + g, 31), std::min(q.b + b, 31));
             };
             for (int j = 0; j < a.h; ++j)
                 for (int i = 0; i < a.w; ++i) {

@@ -31,23 +31,26 @@ struct Area {
 // past the picture on purpose (a smear to the screen's edge) read through their own checks.
 enum class Source { CutToPicture, MayOverhang };
 
+// The clip is worked in 64 bits: coordinates anywhere in the int range must clip, not
+// overflow.
 template <Source kSource = Source::CutToPicture, class AreaRule>
-int RunLockedArea(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight,
+int RunLockedArea(int x0, int y0, ImageHandle image, int srcLeft0, int srcTop0, int srcRight,
                   int srcBottom, AreaRule&& rule) {
-    int w = srcRight - srcLeft;
-    int h = srcBottom - srcTop;
+    int64_t x = x0, y = y0, srcLeft = srcLeft0, srcTop = srcTop0;
+    int64_t w = int64_t{srcRight} - srcLeft;
+    int64_t h = int64_t{srcBottom} - srcTop;
     // The right and bottom overhang come from the unclipped position, then the left and top
     // overhang moves the destination and the source start together.
     if (x + w > clipRight) w = clipRight - x;
     if (y + h > clipBottom) h = clipBottom - y;
     if (x < clipLeft) {
-        const int n = clipLeft - x;
+        const int64_t n = clipLeft - x;
         srcLeft += n;
         w -= n;
         x = clipLeft;
     }
     if (y < clipTop) {
-        const int n = clipTop - y;
+        const int64_t n = clipTop - y;
         srcTop += n;
         h -= n;
         y = clipTop;
@@ -60,29 +63,35 @@ int RunLockedArea(int x, int y, ImageHandle image, int srcLeft, int srcTop, int 
     // The game's rectangles lie inside the picture and its clip inside the screen; anything
     // else is cut to both surfaces rather than read or written beyond them.
     const bool cutToPicture = kSource == Source::CutToPicture;
-    for (int* start : {&srcLeft, &x}) {
+    for (int64_t* start : {&srcLeft, &x}) {
         if (*start < 0 && (cutToPicture || start == &x)) {
-            const int n = -*start;
+            const int64_t n = -*start;
             srcLeft += n;
             x += n;
             w -= n;
         }
     }
-    for (int* start : {&srcTop, &y}) {
+    for (int64_t* start : {&srcTop, &y}) {
         if (*start < 0 && (cutToPicture || start == &y)) {
-            const int n = -*start;
+            const int64_t n = -*start;
             srcTop += n;
             y += n;
             h -= n;
         }
     }
-    w = std::min(w, dst->width - x);
-    h = std::min(h, dst->height - y);
+    w = std::min<int64_t>(w, dst->width - x);
+    h = std::min<int64_t>(h, dst->height - y);
     if (cutToPicture) {
-        w = std::min(w, src->width - srcLeft);
-        h = std::min(h, src->height - srcTop);
+        w = std::min<int64_t>(w, src->width - srcLeft);
+        h = std::min<int64_t>(h, src->height - srcTop);
+    } else if (srcLeft < INT32_MIN || srcLeft > INT32_MAX || srcTop < INT32_MIN ||
+               srcTop > INT32_MAX) {
+        return 1;  // a source start past what an int holds shows nothing of the picture
     }
-    if (w > 0 && h > 0) rule(Area{src, dst, x, y, srcLeft, srcTop, w, h});
+    // Now the destination lies inside its surface (or is empty), so ints hold it.
+    if (w > 0 && h > 0)
+        rule(Area{src, dst, static_cast<int>(x), static_cast<int>(y), static_cast<int>(srcLeft),
+                  static_cast<int>(srcTop), static_cast<int>(w), static_cast<int>(h)});
     return 1;
 }
 

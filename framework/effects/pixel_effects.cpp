@@ -160,9 +160,7 @@ int PutSoftEdge(int x, int y, ImageHandle image, int srcLeft, int srcTop, int sr
                         dst[i] = s;
                         continue;
                     }
-                    dst[i] =
-                        static_cast<uint16_t>(((r / n) << redShift5) | ((g / n) << greenShift5) |
-                                              ((b / n) << blueShift5));
+                    dst[i] = Pack5(r / n, g / n, b / n);
                 }
             }
         });

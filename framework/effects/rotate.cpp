@@ -4,6 +4,7 @@
 // and the source pixel is read at u / 360 - offX, v / 360 - offY (divisions truncating toward
 // zero). u and v are stepped by C and S along a row, as the formula gives them exactly.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,12 @@ namespace {
 
 int FloorHalf(int n) {
     return n >= 0 ? n / 2 : -((-n + 1) / 2);
+}
+
+// A source size worked out in 64 bits and held to the int range: the rectangle reaches us
+// unchecked, and RunRotate refuses one that far out.
+int Span(int from, int to) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, INT_MIN, INT_MAX));
 }
 
 // Angles reach us from headings without being reduced (270 minus a direction, its negation);
@@ -221,6 +228,8 @@ int RunRotate(int left, int top, int right, int bottom, int angleDegrees, ImageH
     // Rectangles far larger than any screen would overflow the arithmetic below.
     constexpr int64_t kLargest = 1 << 20;
     if (W > kLargest || H > kLargest) return 1;
+    for (const int64_t edge : {srcLeft, srcTop, srcRight, srcBottom})
+        if (edge < -kLargest || edge > kLargest) return 1;
 
     int offX = 0, offY = 0;
     if (!variant.Setup(static_cast<int>(W), static_cast<int>(H), offX, offY)) return 1;
@@ -280,25 +289,26 @@ int RunRotate(int left, int top, int right, int bottom, int angleDegrees, ImageH
 int PutRotate(int left, int top, int right, int bottom, int angleDegrees, ImageHandle image,
               int srcLeft, int srcTop, int srcRight, int srcBottom) {
     return RunRotate(left, top, right, bottom, angleDegrees, image, srcLeft, srcTop, srcRight,
-                     srcBottom, Plain{srcRight - srcLeft, srcBottom - srcTop});
+                     srcBottom, Plain{Span(srcLeft, srcRight), Span(srcTop, srcBottom)});
 }
 
 int PutRotateTiled(int left, int top, int right, int bottom, int angleDegrees, ImageHandle image,
                    int srcLeft, int srcTop, int srcRight, int srcBottom) {
     return RunRotate(left, top, right, bottom, angleDegrees, image, srcLeft, srcTop, srcRight,
-                     srcBottom, Tiled{srcRight - srcLeft, srcBottom - srcTop});
+                     srcBottom, Tiled{Span(srcLeft, srcRight), Span(srcTop, srcBottom)});
 }
 
 int PutRotateScaled(int left, int top, int right, int bottom, int angleDegrees, float scale,
                     ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
     return RunRotate(left, top, right, bottom, angleDegrees, image, srcLeft, srcTop, srcRight,
-                     srcBottom, Scaled{srcRight - srcLeft, srcBottom - srcTop, scale});
+                     srcBottom, Scaled{Span(srcLeft, srcRight), Span(srcTop, srcBottom), scale});
 }
 
 int PutRotateScaledTiled(int left, int top, int right, int bottom, int angleDegrees, float scale,
                          ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
     return RunRotate(left, top, right, bottom, angleDegrees, image, srcLeft, srcTop, srcRight,
-                     srcBottom, ScaledTiled{srcRight - srcLeft, srcBottom - srcTop, scale});
+                     srcBottom,
+                     ScaledTiled{Span(srcLeft, srcRight), Span(srcTop, srcBottom), scale});
 }
 
 int PutRotateTiledRamp(int left, int top, int right, int bottom, int angleDegrees, float scaleX,
@@ -307,8 +317,8 @@ int PutRotateTiledRamp(int left, int top, int right, int bottom, int angleDegree
                        int srcTop, int srcRight, int srcBottom) {
     return RunRotate(left, top, right, bottom, angleDegrees, image, srcLeft, srcTop, srcRight,
                      srcBottom,
-                     TiledRamp{srcRight - srcLeft, srcBottom - srcTop, scaleX, scaleXStep, scaleY,
-                               scaleYStep, redFactor, greenFactor, blueFactor});
+                     TiledRamp{Span(srcLeft, srcRight), Span(srcTop, srcBottom), scaleX, scaleXStep,
+                               scaleY, scaleYStep, redFactor, greenFactor, blueFactor});
 }
 
 }  // namespace kzDraw

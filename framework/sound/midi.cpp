@@ -105,6 +105,8 @@ void Play(const char* file, int loop) {
             std::swap(openSong, song);
         }
         StartFromBeginning();
+    } else {
+        plat::ReportProblem("cannot play the music file " + path);
     }
     midiOpen = 1;
     midiLoop = loop;

@@ -86,15 +86,23 @@ void Mix(Voice& voice, float* sum, int frames) {
         MixFrames<1>(voice, sum, frames);
 }
 
+// Up to the knee a sample passes unchanged; above it the level bends smoothly towards full
+// scale and never reaches past it, so many loud copies at once compress instead of clipping
+// hard.
+float Limit(float s) {
+    constexpr float kKnee = 24576.0f;  // three quarters of full scale
+    constexpr float kRoom = 32767.0f - kKnee;
+    const float a = s < 0.0f ? -s : s;
+    if (a <= kKnee) return s;
+    const float limited = kKnee + kRoom * std::tanh((a - kKnee) / kRoom);
+    return s < 0.0f ? -limited : limited;
+}
+
 void ToPcm16(const float* sum, int16_t* out, int samples) {
     for (int i = 0; i < samples; ++i) {
-        float s = sum[i];
-        if (s >= 32767.0f)
-            out[i] = 32767;
-        else if (s <= -32768.0f)
-            out[i] = -32768;
-        else
-            out[i] = static_cast<int16_t>(std::lrint(s));
+        const float s = sum[i];
+        // A NaN cannot come from the mixer's sums; it is silence all the same.
+        out[i] = s == s ? static_cast<int16_t>(std::lrint(Limit(s))) : int16_t{0};
     }
 }
 

@@ -42,7 +42,9 @@ void SetPositionBytes(Voice& voice, uint32_t bytes);
 // once stops, rewound, at its end; a looping one wraps.
 void Mix(Voice& voice, float* sum, int frames);
 
-// Turns the sum into 16-bit samples, saturating.
+// Full-scale sums bent softly under full scale: up to three quarters of it unchanged.
+float Limit(float s);
+// Turns the sum into 16-bit samples through the limiter.
 void ToPcm16(const float* sum, int16_t* out, int samples);
 
 }  // namespace kzMixer

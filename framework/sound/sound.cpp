@@ -247,10 +247,10 @@ int PickSlot(const char* context, int mix, int* copies) {
 }
 
 SoundHandle FillSlot(const char* context, int slotIndex, int copies, int mix, const char* name,
-                     const WaveFile& wave, const char* nameTooLong) {
+                     const WaveFile& wave, const char* nameTooLong, const char* file) {
     PcmFormat pcm;
     if (!DescribePcm(wave.format, wave.samples.size(), pcm)) {
-        kzSystem::ShowError(context, sjis::kNoSoundBuffer);
+        kzSystem::ShowError(context, sjis::kNoSoundBuffer, file);
         return -1;
     }
     // Checked before the slot is touched, so a refused name leaves the slot free.
@@ -301,11 +301,13 @@ SoundHandle LoadObject(const char* name, int mix) {
     const int slotIndex = internal::PickSlot(kLoadContext, mix, &copies);
     if (slotIndex < 0) return -1;
     WaveFile wave;
-    if (ReadWave(kzSystem::DataPath(name).c_str(), wave) != 0) {
-        kzSystem::ShowError(kLoadContext, sjis::kWaveNotFound);
+    const std::string path = kzSystem::DataPath(name);
+    if (ReadWave(path.c_str(), wave) != 0) {
+        kzSystem::ShowError(kLoadContext, sjis::kWaveNotFound, path.c_str());
         return -1;
     }
-    return internal::FillSlot(kLoadContext, slotIndex, copies, mix, name, wave, sjis::kNameTooLong);
+    return internal::FillSlot(kLoadContext, slotIndex, copies, mix, name, wave, sjis::kNameTooLong,
+                              path.c_str());
 }
 
 void Play(SoundHandle slot, int copy) {

@@ -10,9 +10,9 @@ namespace kzSound::internal {
 // copies; -1 after the error box when there is none or mix asks for too many.
 int PickSlot(const char* context, int mix, int* copies);
 // Fills the slot with the samples; -1 after the error box when they cannot be played or the
-// name does not fit (nameTooLong is the box's text).
+// name does not fit (nameTooLong is the box's text; file names the file on standard error).
 SoundHandle FillSlot(const char* context, int slotIndex, int copies, int mix, const char* name,
-                     const WaveFile& wave, const char* nameTooLong);
+                     const WaveFile& wave, const char* nameTooLong, const char* file);
 // Loads a streamed slot again from its own pack, with its loop point.
 void ReloadStream(int slot);
 

@@ -128,7 +128,8 @@ SoundHandle LoadStreamAs(const char* name, unsigned loopOffset, const std::strin
     st.dataRead = st.halfSize;
     st.packPath = path;
     st.ring = ring.samples;
-    if (internal::FillSlot(kStreamContext, slot, 1, 1, name, ring, sjis::kPackNameTooLong) < 0)
+    if (internal::FillSlot(kStreamContext, slot, 1, 1, name, ring, sjis::kPackNameTooLong,
+                           path.c_str()) < 0)
         return -1;
     SoundSlot& s = soundSlots[slot];
     s.stream = std::move(st);
@@ -162,8 +163,8 @@ SoundHandle LoadPack(const char* name, int mix) {
     wave.samples.resize(record.dataSize);
     ReadAt(f, record.dataOffset, wave.samples.data(), record.dataSize);
     std::fclose(f);
-    const SoundHandle handle =
-        internal::FillSlot(kPackContext, slot, copies, mix, name, wave, sjis::kPackNameTooLong);
+    const SoundHandle handle = internal::FillSlot(kPackContext, slot, copies, mix, name, wave,
+                                                  sjis::kPackNameTooLong, soundPackPath);
     if (handle >= 0) soundSlots[handle].fromPack = 1;
     return handle;
 }

@@ -51,7 +51,8 @@ void InitGlobals();
 int CheckInstance(const char* title);
 int Reset();
 int Shutdown();
-int ShowError(const char* context, const char* message);
+// file: the file the error is about, named on standard error beside the box's own text.
+int ShowError(const char* context, const char* message, const char* file = nullptr);
 int GetErrorFlag();
 int ShutdownIfError();
 void Beep();

@@ -124,12 +124,12 @@ int Shutdown() {
     return 1;
 }
 
-int ShowError(const char* context, const char* message) {
+int ShowError(const char* context, const char* message, const char* file) {
     std::string text = std::string(context ? context : "") + " : " + (message ? message : "");
     if (text.size() > 255) text.resize(255);
     Beep();
     plat::ShowMessageBox(kzText::sjis::kErrorCaption, text.c_str(),
-                         plat::MessageBoxKind::WarningSystemModal);
+                         plat::MessageBoxKind::WarningSystemModal, file);
     errorFlag = 1;
     return 0;
 }

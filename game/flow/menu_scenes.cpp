@@ -1,4 +1,6 @@
 // The title, the level and option select screen and the ship select screen.
+#include <cstring>
+
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_input.h"
 #include "game/flow/assets.h"
@@ -36,11 +38,26 @@ void PresentMenuFrame() {
 ImageHandle shipSheetSlot = 0;
 const char* shipSheetHeld = nullptr;
 
+// A failed load still claims its slot under the name, without a picture; that slot is the
+// one a retry must use.
+ImageHandle ClaimedEmptySlot(const char* name) {
+    for (int slot = kObjectCount - 1; slot >= kFirstFreeObject; --slot) {
+        const DrawObject& o = objectTable[slot];
+        if (!o.surface && std::strcmp(o.name, name) == 0) return slot;
+    }
+    return 0;
+}
+
 ImageHandle LoadShipSheet(const char* name) {
     if (shipSheetSlot == 0) {
         shipSheetSlot = kzDraw::LoadObject(name, 1);
-        shipSheetHeld = name;
-        return shipSheetSlot;
+        if (shipSheetSlot != 0) {
+            shipSheetHeld = name;
+            return shipSheetSlot;
+        }
+        shipSheetSlot = ClaimedEmptySlot(name);
+        shipSheetHeld = nullptr;
+        return 0;
     }
     if (shipSheetHeld != name) {
         shipSheetHeld = nullptr;

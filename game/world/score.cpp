@@ -15,6 +15,7 @@
 #include "game/world/game_state.h"
 #include "game/world/score_panel.h"
 #include "layout/layout_profile.h"
+#include "platform/platform.h"
 #include "player/player.h"
 
 namespace {
@@ -42,22 +43,6 @@ bool ReadSmallFile(const char* path, size_t limit, std::string& text) {
     std::fclose(file);
     if (failed) return false;
     text.resize(got);
-    return true;
-}
-
-// Writes exactly size bytes to a fresh file beside the target and moves it into place, so an
-// interrupted save never leaves a truncated file behind.
-bool ReplaceFile(const char* path, const char* tempPath, const char* bytes, size_t size) {
-    FILE* file = std::fopen(tempPath, "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes, 1, size, file) == size;
-    if (std::fclose(file) != 0) written = false;
-    std::error_code error;
-    if (written) fs::rename(tempPath, path, error);
-    if (!written || error) {
-        fs::remove(tempPath, error);
-        return false;
-    }
     return true;
 }
 
@@ -113,7 +98,8 @@ void SaveHiScore() {
     fs::create_directory(kScoreFolder, error);
     std::array<char, kScoreFileBytes + 1> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%d", value);
-    ReplaceFile(kScoreFile, kScoreTemp, buffer.data(), kScoreFileBytes);
+    // Through a synced temporary file: neither a crash nor a power loss leaves it truncated.
+    plat::ReplaceFile(kScoreFile, kScoreTemp, buffer.data(), kScoreFileBytes);
 }
 
 void LoadHiScore() {
@@ -127,7 +113,7 @@ void SaveReplayFile() {
     static std::array<char, kReplayFileBytes + 1> buffer;
     buffer.fill('\0');
     std::snprintf(buffer.data(), buffer.size(), "%d", replayTable[replayIndex].bankFrame);
-    ReplaceFile(kReplayFile, kReplayTemp, buffer.data(), kReplayFileBytes);
+    plat::ReplaceFile(kReplayFile, kReplayTemp, buffer.data(), kReplayFileBytes);
     ++replayIndex;
 }
 

@@ -1,10 +1,13 @@
 // File-system services both backends share.
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,60 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
     return found;
 }
 
+std::vector<std::string> syncedPaths;
+
+bool Sync(int fd, const std::string& path) {
+    if (::fsync(fd) != 0) return false;
+    syncedPaths.push_back(path);
+    return true;
+}
+
+bool WriteAll(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
+
+bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
+                 size_t size) {
+    const int fd =
+        ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes, size) && Sync(fd, tempPath);
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = std::rename(tempPath.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    // The rename itself lasts only once the folder is on disk.
+    const std::string folder = FolderOf(path);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        Sync(dir, folder);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::vector<std::string> TakeSyncedPathsForTests() {
+    std::vector<std::string> taken;
+    taken.swap(syncedPaths);
+    return taken;
+}
 
 std::string ResolvePath(const std::string& path) {
     if (path.empty() || Exists(path)) return path;

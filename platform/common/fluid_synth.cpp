@@ -66,6 +66,9 @@ bool Open(int sampleRate) {
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     // The default chorus makes chorused presets several times louder than the rest.
     fluid_settings_setint(settings, "synth.chorus.active", 0);
+    // The synthesiser's default level sits far under full-scale sound effects: the pieces are
+    // meant to be heard beside them.
+    fluid_settings_setnum(settings, "synth.gain", 0.6);
     synth = new_fluid_synth(settings);
     if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
         if (!warned)

@@ -59,8 +59,11 @@ struct MessageBoxRecord {
     std::string captionSjis;
     std::string textSjis;
     MessageBoxKind kind = MessageBoxKind::Warning;
+    std::string file;  // the file named on standard error, if any
 };
 const std::vector<MessageBoxRecord>& MessageBoxes();
+// The lines ReportProblem would have written to standard error.
+const std::vector<std::string>& Problems();
 void ClearMessageBoxes();
 // The answer a Yes/No box gets (default 1).
 void SetMessageBoxAnswer(int answer);

@@ -31,6 +31,7 @@ struct HeadlessState {
     int beepCount = 0;
     bool cursorConfined = false;
     std::vector<headless::MessageBoxRecord> boxes;
+    std::vector<std::string> problems;
     int boxAnswer = 1;
     std::function<void()> boxHook;
     bool otherInstance = false;
@@ -191,11 +192,17 @@ void Beep() {
     ++S().beepCount;
 }
 
-int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind) {
+int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
+                   const char* file) {
     auto& s = S();
-    s.boxes.push_back({captionSjis ? captionSjis : "", textSjis ? textSjis : "", kind});
+    s.boxes.push_back(
+        {captionSjis ? captionSjis : "", textSjis ? textSjis : "", kind, file ? file : ""});
     if (s.boxHook) s.boxHook();
     return kind == MessageBoxKind::YesNo ? s.boxAnswer : 1;
+}
+
+void ReportProblem(const std::string& lineUtf8) {
+    S().problems.push_back(lineUtf8);
 }
 
 InstanceResult AcquireInstance(const char*) {
@@ -290,6 +297,9 @@ bool CursorConfined() {
 
 const std::vector<MessageBoxRecord>& MessageBoxes() {
     return S().boxes;
+}
+const std::vector<std::string>& Problems() {
+    return S().problems;
 }
 void ClearMessageBoxes() {
     S().boxes.clear();

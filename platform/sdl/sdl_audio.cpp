@@ -57,7 +57,9 @@ bool OpenAudio(int sampleRate, AudioRenderFn render, void* user) {
     want.freq = sampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = 1024;
+    // 256 frames (5.8 ms): a sound starts within a few milliseconds of the frame that plays
+    // it; the mixer takes a few microseconds a buffer.
+    want.samples = 256;
     want.callback = Callback;
     SDL_AudioSpec have{};
     audio.render = render;

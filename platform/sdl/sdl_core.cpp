@@ -378,7 +378,17 @@ bool SetDisplaySize(int width, int height) {
     if (!s.renderer || width <= 0 || height <= 0) return false;
     s.width = width;
     s.height = height;
-    if (s.windowed) SDL_SetWindowSize(s.window, width, height);
+    if (s.windowed) {
+        // The window opens before the program knows its screen size: centre it again at its
+        // own size, or an 800x600 window would sit where a 640x480 one was centred.
+        SDL_SetWindowSize(s.window, width, height);
+        SDL_Rect area{};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(s.window));
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0) {
+            const WindowPlace at = CentredWindow(area.x, area.y, area.w, area.h, width, height);
+            SDL_SetWindowPosition(s.window, at.x, at.y);
+        }
+    }
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     SDL_RenderSetLogicalSize(s.renderer, width, height);
@@ -493,6 +503,12 @@ void ConfineCursor(bool on) {
     if (S().window && !S().windowed) SDL_SetWindowMouseGrab(S().window, on ? SDL_TRUE : SDL_FALSE);
 }
 
+namespace sdl {
+bool CursorConfined() {
+    return S().window && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_MOUSE_GRABBED) != 0;
+}
+}  // namespace sdl
+
 void WarpCursor(int x, int y) {
     if (S().window) SDL_WarpMouseInWindow(S().window, x, y);
 }
@@ -502,11 +518,16 @@ void Beep() {
     std::fflush(stderr);
 }
 
-int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind) {
+int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
+                   const char* file) {
     std::string caption = SjisToUtf8(captionSjis ? captionSjis : "");
     std::string text = SjisToUtf8(textSjis ? textSjis : "");
-    // The box may return at once without a desktop: the text always goes to stderr too.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    // The box may return at once without a desktop: the text always goes to stderr too, with
+    // the file it is about, which the box's own text does not name.
+    if (file && *file)
+        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), file);
+    else
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     if (!S().videoUp) return kind == MessageBoxKind::YesNo ? 0 : 1;
     SDL_MessageBoxButtonData buttons[2] = {};
     int count = 1;
@@ -525,9 +546,16 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     data.numbuttons = count;
     data.buttons = buttons;
     int chosen = kind == MessageBoxKind::YesNo ? 0 : 1;
+    // The pointer is freed to answer the box and confined again afterwards, as it was.
+    const bool confined = sdl::CursorConfined();
     if (S().window) SDL_SetWindowMouseGrab(S().window, SDL_FALSE);
     SDL_ShowMessageBox(&data, &chosen);
+    if (confined) SDL_SetWindowMouseGrab(S().window, SDL_TRUE);
     return chosen;
+}
+
+void ReportProblem(const std::string& lineUtf8) {
+    std::fprintf(stderr, "tolvane: %s\n", lineUtf8.c_str());
 }
 
 std::string ExecutablePath() {

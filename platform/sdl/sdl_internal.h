@@ -7,5 +7,7 @@ namespace plat::sdl {
 bool TakeRaiseRequest();
 // True once after the audio thread reported the end of a piece of music.
 bool TakeMidiDone();
+// Whether the pointer is confined to the window now.
+bool CursorConfined();
 
 }  // namespace plat::sdl

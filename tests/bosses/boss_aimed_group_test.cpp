@@ -29,7 +29,7 @@ struct Family {
     std::vector<int> firstCalls;  // the Schedule call after a stage start launching group g
     int againCall;                // the call that launches group 0 the second time
     float emitX, emitY, aim, speed;
-    bool ring;
+    bool ring;  // members turned round a whole ring, else fanned 12 degrees apart
     float margin;
     float boxLeft, boxRight, boxTop, boxBottom;
     int cells;  // of the additive strip; 1: a still picture; 0: a turned 39x39 picture
@@ -63,6 +63,23 @@ const Family kFamilies[] = {
      220, 220, 20, 120, true, -20, 10, 30, 20, 30, 24},
     {RING(Boss3RingE), &boss3State, 30, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, 370,
      220, 180, 20, 100, true, -20, 10, 30, 20, 30, 24},
+    // Boss 4's and boss 5's fans; boss 4's and C and D of boss 5 fly on ring records.
+    {RING(Boss4FanA), &boss4State, 3, {20, 40, 90, 110, 160}, 220,
+     60, 100, 20, 150, false, -20, 10, 30, 20, 30, 24},
+    {RING(Boss4FanB), &boss4State, 3, {20, 40, 90, 110, 160}, 220,
+     360, 100, 20, 150, false, -20, 10, 30, 20, 30, 24},
+    {SPREAD(Boss5FanA), &boss5State, 7, {30, 60, 90, 120, kNever}, 180,
+     50, 80, 20, 200, false, -20, 10, 30, 20, 30, 24},
+    {SPREAD(Boss5FanB), &boss5State, 7, {30, 60, 90, 120, kNever}, 180,
+     210, 80, 20, 200, false, -20, 10, 30, 20, 30, 24},
+    {RING(Boss5FanC), &boss5State, 5, {20, 40, 90, 110, 160}, 220,
+     30, 130, 20, 150, false, -20, 10, 30, 20, 30, 24},
+    {RING(Boss5FanD), &boss5State, 5, {20, 40, 90, 110, 160}, 220,
+     330, 130, 20, 150, false, -20, 10, 30, 20, 30, 24},
+    {RING(Boss4RingA), &boss4State, 12, {30, 60, 90, 120, 150, 180}, 280,
+     110, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss4RingB), &boss4State, 12, {30, 60, 90, 120, 150, 180}, 280,
+     310, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
     {RING(Boss6RingA), &boss6State, 30, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}, 420,
      220, 190, 20, 100, true, -20, 10, 30, 20, 30, 24},
     {RING(Boss7RingA), &boss7State, 12, {30, 50, 90, 110, 130, 150}, 230,
@@ -80,7 +97,7 @@ struct Bullet {
 };
 
 size_t PoolSize(const Family& f) {
-    return f.ring ? f.rings.size() : f.fans.size();
+    return f.rings.empty() ? f.fans.size() : f.rings.size();
 }
 
 template <typename Record>
@@ -90,7 +107,7 @@ Bullet View(Record& r) {
 }
 
 Bullet At(const Family& f, size_t i) {
-    return f.ring ? View(f.rings[i]) : View(f.fans[i]);
+    return f.rings.empty() ? View(f.fans[i]) : View(f.rings[i]);
 }
 
 void Place(const Family& f, size_t i, float x, float y, int active) {
@@ -108,7 +125,8 @@ class BossAimedGroups : public BossTest {
   protected:
     void SetUp() override {
         BossTest::SetUp();
-        for (BossState* boss : {&boss1State, &boss2State, &boss3State, &boss6State, &boss7State}) {
+        for (BossState* boss : {&boss1State, &boss2State, &boss3State, &boss4State, &boss5State,
+                                &boss6State, &boss7State}) {
             boss->x = 100 + LayoutProfile::offsetX;
             boss->y = 0;
         }
@@ -179,8 +197,8 @@ TEST_F(BossAimedGroups, MembersFanOutFromTheHeadingTowardTheShip) {
             }
             // Back to the start of the cycle for the next aim point.
             for (size_t i = 0; i < PoolSize(f); ++i) {
-                if (f.ring) f.rings[i].timer = 0;
-                if (!f.ring) f.fans[i].timer = 0;
+                if (!f.rings.empty()) f.rings[i].timer = 0;
+                if (f.rings.empty()) f.fans[i].timer = 0;
             }
         }
     }
@@ -302,6 +320,28 @@ TEST_F(BossAimedGroups, StripsAdvanceEveryRecordsCellAndStillPicturesDoNot) {
             const int want = f.cells == 1 ? start[k] : (start[k] + 1) % 24;
             EXPECT_EQ(*At(f, k).animFrame, want) << k;
         }
+    }
+}
+
+// Called in one frame, boss 4's two fans leave together, 300 pixels apart, each aimed from its
+// own emitter at the one aim point.
+TEST_F(BossAimedGroups, Boss4sTwoFansLaunchTogetherFromEmittersFarApart) {
+    playerX = boss4State.x + 190;  // the aim point on the centre line, below the boss
+    playerY = 380;
+    for (int call = 0; call < 20; ++call) {
+        Boss4FanA::Schedule(0, 0);
+        Boss4FanB::Schedule(0, 0);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const AimedRingShot& a = Boss4FanA::records[k];
+        const AimedRingShot& b = Boss4FanB::records[k];
+        EXPECT_EQ(a.active, 1);
+        EXPECT_EQ(b.active, 1);
+        EXPECT_EQ(b.x - a.x, 300);
+        EXPECT_EQ(a.dx, playerX + 20 - (boss4State.x + 60));
+        EXPECT_EQ(b.dx, playerX + 20 - (boss4State.x + 360));
+        // Mirror images: the left fan's member k pairs with the right fan's member 2 - k.
+        EXPECT_NEAR(Boss4FanA::records[k].angle + Boss4FanB::records[2 - k].angle, kPi, 1e-5);
     }
 }
 

@@ -60,6 +60,34 @@ const Launch kStage5RingE[] = {
     {FAMILY(Boss3RingC), kNever},
 };
 
+// Stage 3 at level 1: boss 4's fans, chains and rings from its first attack on.
+const Launch kStage3[] = {
+    {FAMILY(Boss4FanA), 49},         {FAMILY(Boss4FanB), 49},
+    {FAMILY(Boss4SpinnerAC), 100},   {FAMILY(Boss4SpinnerAD), 100},
+    {FAMILY(Boss4SpinnerY), 160},    {FAMILY(Boss4SpinnerZ), 160},
+    {FAMILY(Boss4SpinnerC), 250},    {FAMILY(Boss4SpinnerH), 250},
+    {FAMILY(Boss4SpinnerO), 250},    {FAMILY(Boss4SpinnerT), 250},
+    {FAMILY(Boss4SpinnerAA), 300},   {FAMILY(Boss4SpinnerAB), 300},
+    {FAMILY(Boss4SpinnerI), kNever}, {FAMILY(Boss4SpinnerU), kNever},
+    {FAMILY(Boss4SpinnerA), kNever}, {FAMILY(Boss4SpinnerB), kNever},
+    {FAMILY(Boss4SpinnerJ), kNever}, {FAMILY(Boss4SpinnerM), kNever},
+    {FAMILY(Boss4SpinnerN), kNever}, {FAMILY(Boss4SpinnerX), kNever},
+    {FAMILY(Boss4RingA), kNever},    {FAMILY(Boss4RingB), kNever},
+};
+// The seven-way fans of chains come only in the window from 1200.
+const Launch kStage3Late[] = {
+    {FAMILY(Boss4SpinnerI), 1200},
+    {FAMILY(Boss4SpinnerU), 1200},
+};
+
+// Stage 4 at level 1: boss 5's fans.
+const Launch kStage4[] = {
+    {FAMILY(Boss5FanA), 269},
+    {FAMILY(Boss5FanB), 269},
+    {FAMILY(Boss5FanC), 519},
+    {FAMILY(Boss5FanD), 519},
+};
+
 class BossAimedStage : public ::testing::Test {
   protected:
     BossAimedStage() { harness::WriteDataFolder(data.Path()); }
@@ -75,6 +103,7 @@ class BossAimedStage : public ::testing::Test {
                       float hp) {
         game.RunFrames(2);
         ResetStage();
+        ResetGame();
         level = 1;
         game.EnterScene(scene);
         game.RunFrames(2);
@@ -115,6 +144,9 @@ const Fight kFights[] = {
     {scene::kStage1, &boss1State, 1100, 140, 1000, kStage1, 0, 450},
     {scene::kStage5, &boss3State, 1260, 100, 1400, kStage5RingC, 395, 420},
     {scene::kStage5, &boss3State, 1260, 100, 1400, kStage5RingE, 875, 915},
+    {scene::kStage3, &boss4State, 1470, 80, 700, kStage3, 0, 310},
+    {scene::kStage3, &boss4State, 1470, 80, 700, kStage3Late, 1190, 1205},
+    {scene::kStage4, &boss5State, 1300, 140, 900, kStage4, 230, 530},
 };
 
 TEST_F(BossAimedStage, FamiliesLaunchInTheirTimelineWindows) {
@@ -167,6 +199,53 @@ TEST_F(BossAimedStage, FrameDumpsOfBoss1sAimedAttacks) {
         EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
                                    std::to_string(LayoutProfile::screenWidth) + "-boss1-" + what +
                                    ".bmp"));
+    }
+}
+
+// Frame dumps of bosses 4 and 5 attacking in play, in both programs: boss 4's fans, twin
+// drops, sliding chains, chains straight at the ship, side fans of chains and the low chains,
+// and boss 5's fans of seven and five. Runs only when TOLVANE_DUMP_DIR names a folder.
+TEST_F(BossAimedStage, FrameDumpsOfBoss4And5sAttacks) {
+    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
+    struct Shot {
+        int counter;
+        const char* what;
+    };
+    struct Boss {
+        int number, scene;
+        BossState* state;
+        float phase, restClock, hp;
+        std::vector<Shot> shots;
+    };
+    const Boss bosses[] = {
+        {4,
+         scene::kStage3,
+         &boss4State,
+         1470,
+         80,
+         700,
+         {{70, "fans"},
+          {85, "twins"},
+          {135, "sliding-chains"},
+          {185, "chains-y-z"},
+          {265, "side-fans"},
+          {340, "chains-aa-ab"}}},
+        {5, scene::kStage4, &boss5State, 1300, 140, 900, {{285, "fans-a-b"}, {560, "fans-c-d"}}},
+    };
+    for (const Boss& b : bosses) {
+        harness::Options options;  // the stand-in pictures of the data folder
+        options.fixedFrameMs = 16;
+        Game game(options);
+        Enter(game, b.scene, *b.state, b.phase, b.restClock, b.hp);
+        shipImage = kzDraw::LoadObject("IMAGE/MYME1.BMP", 1);  // as the select screen does
+        playerX = LayoutProfile::playerStartX - 90;  // off the centre line, so the fans lean
+        for (const Shot& s : b.shots) {
+            while (b.state->attackCounter < s.counter) game.RunFrames(1);
+            EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
+                                       std::to_string(LayoutProfile::screenWidth) + "-boss" +
+                                       std::to_string(b.number) + "-" + s.what + ".bmp"));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "enemies/aim.h"
 #include "framework/effects/kz_effects.h"
@@ -68,7 +69,9 @@ struct Chain {
     void (*aim)(int, int);
     void (*move)(int, int);
     void (*draw)(int, int);
-    std::array<AimedChainShot, 5>* records;
+    std::span<AimedChainShot> records;
+    BossState* boss;
+    std::span<const float> speeds;
     float emitX, emitY, aim_;
     double extra;
     float margin;
@@ -76,35 +79,57 @@ struct Chain {
     bool turned;  // a 30x30 picture turned along the heading, else a 7-cell strip
 };
 
-#define CHAIN(name) #name, &name::Aim, &name::Move, &name::Draw, &name::records
-
-const Chain kChains[] = {
-    {CHAIN(Boss1AimedA), 90, 100, 20, 0, -20, 10, 30, 20, 30, false},
-    {CHAIN(Boss1AimedB), 330, 100, 20, 0, -20, 10, 30, 20, 30, false},
-    {CHAIN(Boss1AimedC), 85, 100, 15, k18, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedD), 85, 100, 9, 0, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedE), 85, 100, 9, -k18, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedF), 325, 100, 15, k18, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedG), 325, 100, 15, 0, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedH), 325, 100, 15, -k18, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedI), 105, 100, 15, 0, -30, 0, 30, 10, 30, true},
-    {CHAIN(Boss1AimedJ), 305, 100, 15, 0, -30, 0, 30, 10, 30, true},
-};
+#define CHAIN(name) #name, &name::Aim, &name::Move, &name::Draw, name::records
 
 constexpr float kChainSpeeds[] = {260, 280, 300, 320, 340};
+constexpr float kEightSpeeds[] = {260, 280, 300, 320, 340, 360, 380, 400};
+constexpr float kSpinnerSpeeds[] = {170, 200, 230, 250, 270};
+constexpr double k30 = kPi / 6;
+
+#define BOSS1 &boss1State, kChainSpeeds
+#define BOSS4(speeds) &boss4State, speeds
+
+const Chain kChains[] = {
+    {CHAIN(Boss1AimedA), BOSS1, 90, 100, 20, 0, -20, 10, 30, 20, 30, false},
+    {CHAIN(Boss1AimedB), BOSS1, 330, 100, 20, 0, -20, 10, 30, 20, 30, false},
+    {CHAIN(Boss1AimedC), BOSS1, 85, 100, 15, k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedD), BOSS1, 85, 100, 9, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedE), BOSS1, 85, 100, 9, -k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedF), BOSS1, 325, 100, 15, k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedG), BOSS1, 325, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedH), BOSS1, 325, 100, 15, -k18, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedI), BOSS1, 105, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss1AimedJ), BOSS1, 305, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    // Boss 4's side fans, a few ways of each, and its direct chains.
+    {CHAIN(Boss4SpinnerA), BOSS4(kSpinnerSpeeds), 85, 100, 15, 5 * k30, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerC), BOSS4(kSpinnerSpeeds), 85, 100, 15, 3 * k30, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerF), BOSS4(kSpinnerSpeeds), 85, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerL), BOSS4(kSpinnerSpeeds), 85, 100, 15, -6 * k30, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerN), BOSS4(kSpinnerSpeeds), 325, 100, 15, -4 * k30, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerR), BOSS4(kSpinnerSpeeds), 325, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerU), BOSS4(kSpinnerSpeeds), 325, 100, 15, 3 * k30, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerY), BOSS4(kChainSpeeds), 105, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerZ), BOSS4(kChainSpeeds), 305, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerAA), BOSS4(kChainSpeeds), 75, 140, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerAB), BOSS4(kChainSpeeds), 335, 140, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerAC), BOSS4(kEightSpeeds), 105, 100, 15, 0, -30, 0, 30, 10, 30, true},
+    {CHAIN(Boss4SpinnerAD), BOSS4(kEightSpeeds), 305, 100, 15, 0, -30, 0, 30, 10, 30, true},
+};
 
 class BossChains : public BossTest {
   protected:
     void SetUp() override {
         BossTest::SetUp();
-        boss1State.x = 100 + LayoutProfile::offsetX;
-        boss1State.y = 0;
+        for (BossState* boss : {&boss1State, &boss4State}) {
+            boss->x = 100 + LayoutProfile::offsetX;
+            boss->y = 0;
+        }
         playerVulnerable = 1;
     }
     // The ship so that the chain's aim point lies `dy` below its launch point.
     static void ShipBelow(const Chain& c, float dy) {
-        playerX = boss1State.x + c.emitX - c.aim_;
-        playerY = boss1State.y + c.emitY - c.aim_ + dy;
+        playerX = c.boss->x + c.emitX - c.aim_;
+        playerY = c.boss->y + c.emitY - c.aim_ + dy;
     }
 };
 
@@ -113,21 +138,22 @@ TEST_F(BossChains, AimLaunchesAllFiveFromTheEmitterOnOneHeading) {
         SCOPED_TRACE(c.name);
         ShipBelow(c, 250);
         c.aim(0, 0);
-        for (int k = 0; k < 5; ++k) {
-            const AimedChainShot& r = (*c.records)[k];
+        ASSERT_EQ(c.records.size(), c.speeds.size());
+        for (size_t k = 0; k < c.records.size(); ++k) {
+            const AimedChainShot& r = c.records[k];
             EXPECT_EQ(r.active, 1);
-            EXPECT_EQ(r.x, boss1State.x + c.emitX);
-            EXPECT_EQ(r.y, boss1State.y + c.emitY);
-            EXPECT_EQ(r.speed, kChainSpeeds[k]);
+            EXPECT_EQ(r.x, c.boss->x + c.emitX);
+            EXPECT_EQ(r.y, c.boss->y + c.emitY);
+            EXPECT_EQ(r.speed, c.speeds[k]);
             EXPECT_EQ(r.dx, 0);
             EXPECT_EQ(r.dy, 250);
             EXPECT_NEAR(r.angle, kPi / 2 + c.extra, 1e-6);
         }
         // The ship straight above the launch point: straight up, turned the same way.
-        for (AimedChainShot& r : *c.records) r.active = 0;
+        for (AimedChainShot& r : c.records) r.active = 0;
         ShipBelow(c, -40);
         c.aim(0, 0);
-        EXPECT_NEAR((*c.records)[0].angle, 3 * kPi / 2 + c.extra, 1e-6);
+        EXPECT_NEAR(c.records[0].angle, 3 * kPi / 2 + c.extra, 1e-6);
     }
 }
 
@@ -138,28 +164,28 @@ TEST_F(BossChains, AChainInFlightKeepsItsCourseAndOnlyAWholeFreedChainRestarts) 
         c.aim(0, 0);
         frameSeconds = 0.25f;
         c.move(0, 0);
-        const auto flying = *c.records;
-        boss1State.x += 40;  // the boss moves on, the ship too
+        const std::vector<AimedChainShot> flying(c.records.begin(), c.records.end());
+        c.boss->x += 40;  // the boss moves on, the ship too
         playerX -= 70;
         c.aim(0, 0);
-        for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ((*c.records)[k].x, flying[k].x);
-            EXPECT_EQ((*c.records)[k].y, flying[k].y);
-            EXPECT_EQ((*c.records)[k].angle, flying[k].angle);
+        for (size_t k = 0; k < c.records.size(); ++k) {
+            EXPECT_EQ(c.records[k].x, flying[k].x);
+            EXPECT_EQ(c.records[k].y, flying[k].y);
+            EXPECT_EQ(c.records[k].angle, flying[k].angle);
         }
         // Record 0 out at the bottom frees all five; the next Aim starts them again from the
         // boss's place of now.
-        (*c.records)[0].y = kBottom + 1;
+        c.records[0].y = kBottom + 1;
         frameSeconds = 0;
         c.move(0, 0);
-        for (const AimedChainShot& r : *c.records) EXPECT_EQ(r.active, 0);
+        for (const AimedChainShot& r : c.records) EXPECT_EQ(r.active, 0);
         c.aim(0, 0);
-        for (const AimedChainShot& r : *c.records) {
+        for (const AimedChainShot& r : c.records) {
             EXPECT_EQ(r.active, 1);
-            EXPECT_EQ(r.x, boss1State.x + c.emitX);
-            EXPECT_EQ(r.y, boss1State.y + c.emitY);
+            EXPECT_EQ(r.x, c.boss->x + c.emitX);
+            EXPECT_EQ(r.y, c.boss->y + c.emitY);
         }
-        boss1State.x -= 40;
+        c.boss->x -= 40;
     }
 }
 
@@ -170,8 +196,8 @@ TEST_F(BossChains, EachRecordFliesAlongTheHeadingAtItsOwnSpeed) {
     frameSeconds = 1.0f / 64;
     d.move(0, 0);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_NEAR((*d.records)[k].y, boss1State.y + 100 + kChainSpeeds[k] / 64, 1e-3);
-        EXPECT_NEAR((*d.records)[k].x, boss1State.x + 85, 1e-3);
+        EXPECT_NEAR(d.records[k].y, boss1State.y + 100 + kChainSpeeds[k] / 64, 1e-3);
+        EXPECT_NEAR(d.records[k].x, boss1State.x + 85, 1e-3);
     }
 }
 
@@ -181,8 +207,8 @@ TEST_F(BossChains, RecordZeroLeavingFreesTheChainWhereItLies) {
     for (const Chain& c : kChains) {
         for (const aimed_test::LeaveCase& l : aimed_test::kLeaves) {
             SCOPED_TRACE(std::string(c.name) + " " + l.what);
-            auto& records = *c.records;
-            for (int k = 0; k < 5; ++k) {
+            const std::span<AimedChainShot> records = c.records;
+            for (size_t k = 0; k < records.size(); ++k) {
                 records[k] = AimedChainShot{};
                 records[k].active = 1;
                 records[k].x = 300;
@@ -218,7 +244,7 @@ TEST_F(BossChains, ARecordInTheShipsBoxHitsAndFliesOnSpentOrNot) {
         };
         for (const Spot& s : spots) {
             for (int spent = 0; spent < 2; ++spent) {
-                auto& records = *c.records;
+                const std::span<AimedChainShot> records = c.records;
                 for (AimedChainShot& r : records) r = AimedChainShot{0, 300, 200};
                 records[2].x = playerX + s.ex;
                 records[2].y = playerY + s.ey;
@@ -230,7 +256,7 @@ TEST_F(BossChains, ARecordInTheShipsBoxHitsAndFliesOnSpentOrNot) {
             }
         }
         // A ship that cannot be hit is not tested.
-        (*c.records)[2] = AimedChainShot{0, playerX + c.boxLeft, playerY + c.boxTop};
+        c.records[2] = AimedChainShot{0, playerX + c.boxLeft, playerY + c.boxTop};
         playerVulnerable = 0;
         c.move(0, 0);
         EXPECT_EQ(playerVulnerable, 0);
@@ -247,10 +273,10 @@ TEST_F(BossChains, TurnedChainsDrawAnyRotationAsTheSameTurn) {
     const int left = 200 + LayoutProfile::offsetX;
     for (const aimed_test::RotationCase& rc : cases) {
         aimed_test::ExpectSameTurn(rc, img::VALL301, 30, left, 150, [&](float heading) {
-            for (AimedChainShot& r : *c.records) r = AimedChainShot{0, kParkX, kParkY};
-            (*c.records)[0].x = left + 0.7f;
-            (*c.records)[0].y = 150.2f;
-            (*c.records)[0].angle = heading;
+            for (AimedChainShot& r : c.records) r = AimedChainShot{0, kParkX, kParkY};
+            c.records[0].x = left + 0.7f;
+            c.records[0].y = 150.2f;
+            c.records[0].angle = heading;
             c.draw(0, 0);
         });
     }
@@ -262,9 +288,9 @@ TEST_F(BossChains, StripChainsAdvanceTheirCellEveryDrawAndWrapAfterSeven) {
         SCOPED_TRACE(c.name);
         const int start[] = {0, 5, 6, 7, 9};  // a stage start may leave 7 to 9
         const int next[] = {1, 6, 0, 0, 0};
-        for (int k = 0; k < 5; ++k) (*c.records)[k].animFrame = start[k];
+        for (int k = 0; k < 5; ++k) c.records[k].animFrame = start[k];
         c.draw(0, 0);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ((*c.records)[k].animFrame, next[k]);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(c.records[k].animFrame, next[k]);
     }
 }
 

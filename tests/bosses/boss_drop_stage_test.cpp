@@ -12,6 +12,7 @@ namespace {
 using boss_shot_test::Fight;
 using boss_shot_test::kBoss1Fight;
 using boss_shot_test::kBoss3Fight;
+using boss_shot_test::kBoss4Fight;
 
 struct StageDrop {
     const char* name;
@@ -52,6 +53,9 @@ const StageDrop kStageDrops[] = {
     {"Boss3ArmD", Boss3ArmD::records, kBoss3Fight, 3, 1499, 1509, 1509},
     {"Boss3ArmA", Boss3ArmA::records, kBoss3Fight, 1, 679, 0, 700},
     {"Boss3ArmC", Boss3ArmC::records, kBoss3Fight, 1, 1499, 0, 1520},
+    {"Boss4TwinA", Boss4TwinA::records, kBoss4Fight, 1, 59, 69, 69},
+    {"Boss4TwinB", Boss4TwinB::records, kBoss4Fight, 3, 59, 69, 69},
+    {"Boss4TwinC", Boss4TwinC::records, kBoss4Fight, 1, 59, 69, 69},
 };
 
 bool AnyFlying(std::span<const ShotRecord> records) {
@@ -99,6 +103,25 @@ TEST(DropsWhereWindowsMeet, BothWindowsAdvanceTheCycle) {
     ASSERT_EQ(boss3State.attackCounter, 700);
     for (const ShotRecord& r : Boss3ShotD::records) EXPECT_EQ(r.fireTimer, before + 2);
     for (const ShotRecord& r : Boss3ShotE::records) EXPECT_EQ(r.fireTimer, before + 2);
+}
+
+// Boss 4's first twin window runs 21 frames: the pairs of ticks 10 and 20 fall from all three
+// families, and the timers wait at 21 until the next window.
+TEST(DropsWhereWindowsMeet, Boss4sFirstTwinWindowLaunchesTwoPairsAndHoldsTheTimers) {
+    harness::WorkDir work;
+    harness::Options options;
+    options.fixedFrameMs = 16;
+    harness::Game game(options);
+    boss_shot_test::EnterFight(game, kBoss4Fight, 1, 59);
+    while (boss4State.attackCounter < 100) game.RunFrames(1);
+    for (std::span<ShotRecord> twins :
+         {std::span<ShotRecord>(Boss4TwinA::records), std::span<ShotRecord>(Boss4TwinB::records),
+          std::span<ShotRecord>(Boss4TwinC::records)}) {
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(twins[i].active, i < 4 ? 1 : 0) << i;
+            EXPECT_EQ(twins[i].fireTimer, 21) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ const std::vector<int> kBy30{30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
 const std::vector<int> kBy60{60, 120, 180, 240, 300, 360, 420, 480, 540, 600};
 const std::vector<int> kBy80{80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 const std::vector<int> kPaired{10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
-const std::vector<float> kStill2{0, 0}, kStill1{0}, kSpread120{-120, 120};
+const std::vector<float> kStill2{0, 0}, kStill1{0}, kSpread120{-120, 120}, kSpread20{-20, 20};
 const std::vector<float> kFan5{-100, -50, 0, 50, 100};
 const Box kBox20{10, 30, 20, 30};
 
@@ -143,6 +143,42 @@ const DropCase kDrops[] = {
      200,
      kStill2,
      kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss4TwinA),
+     &boss4State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{120, 200}, {280, 200}},
+     200,
+     kStill2,
+     kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss4TwinB),
+     &boss4State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{100, 180}, {300, 180}},
+     200,
+     kStill2,
+     kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss4TwinC),
+     &boss4State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{80, 180}, {320, 180}},
+     200,
+     kSpread20,
+     kSpread20,
      {-10, 30, 0, 30},
      true},
     // Arms: one record each; the timers run 10 to 199.

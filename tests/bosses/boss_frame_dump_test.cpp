@@ -1,5 +1,6 @@
 // Frame dumps of every boss in its stage: coming in, at rest with its damage fire, and
-// exploding. Runs only when TOLVANE_DUMP_DIR names a folder to write them to.
+// exploding; and of attacks at their height. Runs only when TOLVANE_DUMP_DIR names a folder to
+// write them to.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,23 @@ const Shot kShots[] = {
     {7, scene::kStage2, &boss7State, 1060}, {8, scene::kStage5Alt, &boss8State, 1800},
 };
 
+harness::Options Options() {
+    harness::Options options;
+    options.fixedFrameMs = 16;
+    return options;
+}
+
+// A fresh stage with an undying ship, its clock just inside the boss's phase.
+void EnterBossPhase(harness::Game& game, int scene, float phaseFrom) {
+    game.RunFrames(2);
+    ResetStage();
+    ResetGame();
+    game.EnterScene(scene);
+    game.RunFrames(2);
+    noDeath = 1;
+    scrollDistance = phaseFrom + 1;
+}
+
 TEST(BossFrameDump, EveryBossComingInAtRestAndExploding) {
     const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
@@ -35,16 +53,8 @@ TEST(BossFrameDump, EveryBossComingInAtRestAndExploding) {
                                    std::to_string(LayoutProfile::screenWidth) + "-boss" +
                                    std::to_string(s.boss) + "-";
         harness::WorkDir work;
-        harness::Options options;
-        options.fixedFrameMs = 16;
-        harness::Game game(options);
-        game.RunFrames(2);
-        ResetStage();
-        ResetGame();
-        game.EnterScene(s.scene);
-        game.RunFrames(2);
-        noDeath = 1;
-        scrollDistance = s.phaseFrom + 1;
+        harness::Game game(Options());
+        EnterBossPhase(game, s.scene, s.phaseFrom);
         game.RunFrames(250);  // the path clock at 40: intros rising, bosses waiting above
         EXPECT_TRUE(game.DumpFrame(prefix + "coming-in.bmp"));
         game.RunFrames(700);  // at rest, or dancing
@@ -54,6 +64,41 @@ TEST(BossFrameDump, EveryBossComingInAtRestAndExploding) {
         s.state->hp = 0;
         game.RunFrames(30);
         EXPECT_TRUE(game.DumpFrame(prefix + "exploding.bmp"));
+    }
+}
+
+struct Attack {
+    const char* name;
+    int scene;
+    BossState* state;
+    float phaseFrom, hp;
+    int counter, frames;  // the attack counter to start from, frames to run before the dump
+};
+
+const Attack kAttacks[] = {
+    // All six spirals of boss 1 at once.
+    {"boss1-spirals", scene::kStage1, &boss1State, 1100, 1000, 2000, 300},
+    // Boss 3's eight beams, with spirals E and F.
+    {"boss3-beams", scene::kStage5, &boss3State, 1260, 1400, 0, 200},
+    // Boss 3's turned spirals A to H at level 1.
+    {"boss3-spirals", scene::kStage5, &boss3State, 1260, 1400, 2000, 300},
+};
+
+TEST(BossFrameDump, AttacksAtTheirHeight) {
+    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
+    for (const Attack& a : kAttacks) {
+        harness::WorkDir work;
+        harness::Game game(Options());
+        level = 1;
+        EnterBossPhase(game, a.scene, a.phaseFrom);
+        game.RunFrames(950);  // the boss at rest
+        a.state->hp = a.hp;
+        a.state->attackCounter = a.counter;
+        game.RunFrames(a.frames);
+        EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
+                                   std::to_string(LayoutProfile::screenWidth) + "-" + a.name +
+                                   ".bmp"));
     }
 }
 

@@ -26,9 +26,7 @@ using enemy_test::kStep;
 constexpr float kOffsetX = LayoutProfile::offsetX;
 constexpr float kRight = LayoutProfile::fieldRight;
 
-struct Entry {
-    float x, y, vx, vy;
-};
+using enemy_test::Entry;
 
 // The first values rand() gives after a seed of 1: 41, 18467, 6334, 26500, 19169, 15724, 11478,
 // 29358, 26962. Each row's entries are worked from them in the family's draw order.
@@ -108,20 +106,7 @@ class BigFamily : public EnemyTest, public ::testing::WithParamInterface<FamilyC
 
 TEST_P(BigFamily, EntersWithItsDrawsInOrder) {
     const FamilyCase& c = GetParam();
-    c.spawnAll(0, 0);
-    ASSERT_EQ(c.slots.size(), c.entries.size());
-    for (size_t k = 0; k < c.slots.size(); ++k) {
-        const EnemySlot& slot = c.slots[k];
-        EXPECT_EQ(slot.active, 1) << k;
-        EXPECT_EQ(slot.x, c.entries[k].x) << k;
-        EXPECT_EQ(slot.y, c.entries[k].y) << k;
-        EXPECT_EQ(slot.vx, c.entries[k].vx) << k;
-        EXPECT_EQ(slot.vy, c.entries[k].vy) << k;
-    }
-    // Slots in play are left alone.
-    const uint32_t state = kzRandom::State();
-    c.spawnAll(0, 0);
-    EXPECT_EQ(kzRandom::State(), state);
+    enemy_test::ExpectEntries(c.slots, c.spawnAll, c.entries);
 }
 
 TEST_P(BigFamily, FliesItsPath) {

@@ -72,6 +72,23 @@ void ClearHandles() {
 
 }  // namespace
 
+void ExpectEntries(std::span<EnemySlot> slots, void (*spawnAll)(int, int),
+                   const std::vector<Entry>& entries) {
+    spawnAll(0, 0);
+    ASSERT_EQ(slots.size(), entries.size());
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const EnemySlot& slot = slots[k];
+        EXPECT_EQ(slot.active, 1) << k;
+        EXPECT_EQ(slot.x, entries[k].x) << k;
+        EXPECT_EQ(slot.y, entries[k].y) << k;
+        EXPECT_EQ(slot.vx, entries[k].vx) << k;
+        EXPECT_EQ(slot.vy, entries[k].vy) << k;
+    }
+    const uint32_t state = kzRandom::State();
+    spawnAll(0, 0);
+    EXPECT_EQ(kzRandom::State(), state);
+}
+
 void EnemyTest::SetUp() {
     FrameworkTest::SetUp();
     plat::headless::SetExecutablePath(dir_.File("Tolvane"));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
@@ -32,6 +33,16 @@ struct CaseName {
         return info.param.name;
     }
 };
+
+// Where a slot enters: position and velocity.
+struct Entry {
+    float x, y, vx, vy;
+};
+
+// A family's SpawnAll fills every slot with its entry, in the draw order, and leaves slots in
+// play alone (no random draw for them).
+void ExpectEntries(std::span<EnemySlot> slots, void (*spawnAll)(int, int),
+                   const std::vector<Entry>& entries);
 
 class EnemyTest : public testing_support::FrameworkTest {
   protected:

@@ -31,6 +31,25 @@ void PlaceSlots(std::span<EnemySlot> slots) {
     }
 }
 
+// One bullet group under test: its records, the family that fires it and its operations.
+template <class Record>
+struct GroupCase {
+    const char* name;
+    std::span<Record> records;
+    std::span<EnemySlot> family;
+    void (*fire)(int, int);
+    void (*move)(int, int);
+    void (*draw)(int, int);
+};
+
+template <class Record>
+void PrintTo(const GroupCase<Record>& c, std::ostream* os) {
+    *os << c.name;
+}
+
+#define GROUP(group, family, fires) \
+    { #group, group::records, family::slots, group::fires, group::Move, group::Draw }
+
 // ---- Salvos ----
 
 struct SalvoCase {
@@ -192,24 +211,10 @@ INSTANTIATE_TEST_SUITE_P(Salvos, Salvo, ::testing::ValuesIn(kSalvos), enemy_test
 
 // ---- Aimed lines of 5 ----
 
-struct LineCase {
-    const char* name;
-    std::span<AimedChainShot> records;
-    std::span<EnemySlot> family;
-    void (*fire)(int, int);
-    void (*move)(int, int);
-    void (*draw)(int, int);
-};
-
-void PrintTo(const LineCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
+using LineCase = GroupCase<AimedChainShot>;
 const LineCase kLines[] = {
-    {"Szak6CrosserAShotA", Szak6CrosserAShotA::records, Szak6CrosserA::slots,
-     Szak6CrosserAShotA::Fire, Szak6CrosserAShotA::Move, Szak6CrosserAShotA::Draw},
-    {"Szak6CrosserBShotA", Szak6CrosserBShotA::records, Szak6CrosserB::slots,
-     Szak6CrosserBShotA::Fire, Szak6CrosserBShotA::Move, Szak6CrosserBShotA::Draw},
+    GROUP(Szak6CrosserAShotA, Szak6CrosserA, Fire),
+    GROUP(Szak6CrosserBShotA, Szak6CrosserB, Fire),
 };
 
 class Line : public EnemyTest, public ::testing::WithParamInterface<LineCase> {
@@ -302,24 +307,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, Line, ::testing::ValuesIn(kLines), enemy_test::C
 
 // ---- Fan waves ----
 
-struct FanCase {
-    const char* name;
-    std::span<AimedRingShot> records;
-    std::span<EnemySlot> family;
-    void (*schedule)(int, int);
-    void (*move)(int, int);
-    void (*draw)(int, int);
-};
-
-void PrintTo(const FanCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
+// The fans fire from their timers: the case's fire is the group's Schedule.
+using FanCase = GroupCase<AimedRingShot>;
 const FanCase kFans[] = {
-    {"Szak6CrosserAShotG", Szak6CrosserAShotG::records, Szak6CrosserA::slots,
-     Szak6CrosserAShotG::Schedule, Szak6CrosserAShotG::Move, Szak6CrosserAShotG::Draw},
-    {"Szak6CrosserBShotG", Szak6CrosserBShotG::records, Szak6CrosserB::slots,
-     Szak6CrosserBShotG::Schedule, Szak6CrosserBShotG::Move, Szak6CrosserBShotG::Draw},
+    GROUP(Szak6CrosserAShotG, Szak6CrosserA, Schedule),
+    GROUP(Szak6CrosserBShotG, Szak6CrosserB, Schedule),
 };
 
 class FanWave : public EnemyTest, public ::testing::WithParamInterface<FanCase> {
@@ -340,9 +332,9 @@ class FanWave : public EnemyTest, public ::testing::WithParamInterface<FanCase> 
 
 TEST_P(FanWave, FiveFansOfFiveEveryFortyCallsFromSlotZero) {
     const FanCase& c = GetParam();
-    for (int call = 1; call <= 39; ++call) c.schedule(0, 0);
+    for (int call = 1; call <= 39; ++call) c.fire(0, 0);
     EXPECT_EQ(ActiveCount(), 0);
-    c.schedule(0, 0);  // the 40th call: fan 0
+    c.fire(0, 0);  // the 40th call: fan 0
     const double spread[] = {-24, -12, 0, 12, 24};
     for (int j = 0; j < 5; ++j) {
         const AimedRingShot& r = c.records[j];
@@ -354,22 +346,22 @@ TEST_P(FanWave, FiveFansOfFiveEveryFortyCallsFromSlotZero) {
         EXPECT_NEAR(r.angle, (90 + spread[j]) * kPi / 180, 1e-5) << j;
     }
     EXPECT_EQ(ActiveCount(), 5);
-    for (int call = 41; call <= 200; ++call) c.schedule(0, 0);
+    for (int call = 41; call <= 200; ++call) c.fire(0, 0);
     EXPECT_EQ(ActiveCount(), 25);
     EXPECT_EQ(c.records[20].x, c.family[0].x + 32);
 }
 
 TEST_P(FanWave, TimersWrapAtTwoHundredFiftyAndBusyRecordsWait) {
     const FanCase& c = GetParam();
-    for (int call = 1; call <= 249; ++call) c.schedule(0, 0);
+    for (int call = 1; call <= 249; ++call) c.fire(0, 0);
     EXPECT_EQ(c.records[0].timer, 249);
-    c.schedule(0, 0);
+    c.fire(0, 0);
     EXPECT_EQ(c.records[24].timer, 0);
     // Fan 0 still flies but for record 1; its count comes up again and only record 1 goes.
     c.records[1].active = 0;
     c.records[1].x = -500;
     c.records[3].x = 12;
-    for (int call = 1; call <= 40; ++call) c.schedule(0, 0);
+    for (int call = 1; call <= 40; ++call) c.fire(0, 0);
     EXPECT_EQ(c.records[1].active, 1);
     EXPECT_EQ(c.records[1].x, c.family[0].x + 32);
     EXPECT_EQ(c.records[3].x, 12);
@@ -380,14 +372,14 @@ TEST_P(FanWave, LeftOfTheLaunchPointTheAimTurnsAroundWithItsSpread) {
     // The ship level with the launch point and to its left: aim 180 degrees.
     playerX = c.family[0].x + 32 - 20 - 100;
     playerY = c.family[0].y + 40 - 20;
-    for (int call = 1; call <= 40; ++call) c.schedule(0, 0);
+    for (int call = 1; call <= 40; ++call) c.fire(0, 0);
     EXPECT_NEAR(c.records[0].angle, (180 - 24) * kPi / 180, 1e-5);
     EXPECT_NEAR(c.records[4].angle, (180 + 24) * kPi / 180, 1e-5);
 }
 
 TEST_P(FanWave, MovesOnlyRecordsInFlightAndDrawsThemAll) {
     const FanCase& c = GetParam();
-    for (int call = 1; call <= 40; ++call) c.schedule(0, 0);
+    for (int call = 1; call <= 40; ++call) c.fire(0, 0);
     c.move(0, 0);
     EXPECT_FLOAT_EQ(c.records[2].y, c.family[0].y + 40 + 180 * kStep);
     // Bounds: x < -16 leaves, x = -16 stays.

@@ -66,12 +66,7 @@ TEST_P(EnemyFlight, FamiliesFlyAndFireWhereTheScriptsCallThem) {
     options.fixedFrameMs = 17;
     harness::Game game(options);
     ASSERT_TRUE(game.RunFrames(3));
-    ResetStage();
-    ResetGame();
-    level = 1;
-    gameMode = 1;
-    gameVariant = 0;
-    game.EnterScene(c.scene);
+    game.StartGameAt(c.scene);
     int frames = 0;
     while (scrollDistance < c.clock && frames < 5000) {
         ASSERT_TRUE(game.RunFrames(1));

@@ -15,6 +15,7 @@
 #include "game/world/score.h"
 #include "game/world/score_panel.h"
 #include "layout/layout_profile.h"
+#include "platform/platform.h"
 #include "tests/game/game_world_fixture.h"
 
 namespace {
@@ -143,6 +144,18 @@ TEST_F(HiScoreFile, SaveWritesExactly255BytesOfDecimalTextAndZeros) {
     SaveHiScore();
     EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("123456789"));
     EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
+}
+
+// A rename is only as lasting as the data under it: the new file is on disk before it takes
+// the old one's name, and the folder holding the new name after.
+TEST_F(HiScoreFile, SaveSyncsTheFileBeforeTheRenameAndTheFolderAfter) {
+    fs::create_directory("SCORE");
+    plat::TakeSyncedPathsForTests();
+    hiScore = 4321;
+    SaveHiScore();
+    EXPECT_EQ(plat::TakeSyncedPathsForTests(),
+              (std::vector<std::string>{"SCORE/score.dat.new", "SCORE"}));
+    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("4321"));
 }
 
 TEST_F(HiScoreFile, SaveNeverLowersTheStoredScore) {

@@ -39,12 +39,7 @@ TEST_P(StagePlay, RunsAMinuteWithoutAFault) {
     harness::Game game(options);
     ASSERT_TRUE(game.RunFrames(3));  // the title
     // A game as the select screen starts one, then straight into the stage.
-    ResetStage();
-    ResetGame();
-    level = 1;
-    gameMode = 1;
-    gameVariant = 0;
-    game.EnterScene(scene);
+    game.StartGameAt(scene);
     // Frame dumps for a look, on request.
     const char* dumps = std::getenv("TOLVANE_STAGE_DUMPS");
     for (int part = 1; part <= 4; ++part) {

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bosses/common/boss_pools.h"
@@ -120,6 +123,107 @@ bool Inside(const Window& w, float x) {
     return fromLo && toHi;
 }
 
+// ---- The windows and gates as the stage design tables write them ----
+
+const char kWrittenTables[] =
+#include "tests/game/stage_windows.inc"
+    ;
+
+struct WrittenRow {
+    std::vector<Window> windows;
+    std::string gate;
+};
+struct WrittenStage {
+    std::vector<WrittenRow> waves, timeline;
+};
+
+// "120 < d < 170", "0 <= c <= 200": the bounds, the clock and which ends belong to it.
+Window ParseWindow(const std::string& text) {
+    std::istringstream in(text);
+    std::string lo, first, clock, second, hi;
+    in >> lo >> first >> clock >> second >> hi;
+    Window w;
+    w.clock = clock == "c" ? Clock::Attack : clock == "hp" ? Clock::HitPoints : Clock::Distance;
+    w.lo = std::stof(lo);
+    w.hi = std::stof(hi);
+    w.loInclusive = first == "<=";
+    w.hiInclusive = second == "<=";
+    return w;
+}
+
+std::map<int, WrittenStage> ReadWrittenTables() {
+    std::map<int, WrittenStage> stages;
+    std::istringstream in(kWrittenTables);
+    std::string line;
+    WrittenStage* stage = nullptr;
+    std::vector<WrittenRow>* table = nullptr;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        if (line.rfind("scene ", 0) == 0) {
+            stage = &stages[std::stoi(line.substr(6))];
+        } else if (line == "waves" || line == "timeline") {
+            table = line == "waves" ? &stage->waves : &stage->timeline;
+        } else {
+            WrittenRow row;
+            const size_t bar = line.find(" | ");
+            if (bar != std::string::npos) row.gate = line.substr(bar + 3);
+            std::istringstream windows(line.substr(0, bar));
+            std::string one;
+            while (std::getline(windows, one, ';')) row.windows.push_back(ParseWindow(one));
+            table->push_back(row);
+        }
+    }
+    return stages;
+}
+
+const std::map<int, WrittenStage>& WrittenTables() {
+    static const std::map<int, WrittenStage> tables = ReadWrittenTables();
+    return tables;
+}
+
+// "level 2 or 3", "gameMode 2 or gameVariant 1", "gameVariant not 1".
+bool WrittenGateHolds(const std::string& gate, const Options& o) {
+    if (gate.empty()) return true;
+    std::istringstream in(gate);
+    std::string word, option;
+    bool negated = false, holds = false;
+    while (in >> word) {
+        if (word == "or") continue;
+        if (word == "not") {
+            negated = true;
+        } else if (word == "level" || word == "gameMode" || word == "gameVariant") {
+            option = word;
+            negated = false;
+        } else {
+            const int value = option == "level"      ? o.level
+                              : option == "gameMode" ? o.mode
+                                                     : o.variant;
+            holds = holds || ((value == std::stoi(word)) != negated);
+        }
+    }
+    return holds;
+}
+
+// The rows of a script that carry windows, in order.
+std::vector<const Line*> WindowedRows(stage::Script script) {
+    std::vector<const Line*> rows;
+    for (const Line& line : script)
+        if (line.isRow && line.windowCount > 0) rows.push_back(&line);
+    return rows;
+}
+
+// The written row for a row of the waves or the timeline; null for the other scripts.
+const WrittenRow* WrittenFor(const Definition& def, int scene, const Line* row) {
+    const WrittenStage& written = WrittenTables().at(scene);
+    for (auto [script, table] :
+         {std::pair{def.enemies, &written.waves}, std::pair{def.timeline, &written.timeline}}) {
+        const std::vector<const Line*> rows = WindowedRows(script);
+        for (size_t i = 0; i < rows.size() && i < table->size(); ++i)
+            if (rows[i] == row) return &(*table)[i];
+    }
+    return nullptr;
+}
+
 class EveryRow : public StageScripts, public ::testing::WithParamInterface<int> {};
 
 // The calls that follow a row, up to the next row.
@@ -131,10 +235,12 @@ std::vector<const Line*> CallsOf(stage::Script script, size_t rowIndex) {
 }
 
 // What the row must have called: each call whose gate holds, once per holding window.
-std::map<std::string, int> Expected(const Line& row, const std::vector<const Line*>& calls,
-                                    int holdingWindows) {
+std::map<std::string, int> Expected(const Line& row, const WrittenRow* written,
+                                    const std::vector<const Line*>& calls, int holdingWindows,
+                                    const Options& o) {
     std::map<std::string, int> expected;
-    if (holdingWindows == 0 || !stage::GateHolds(row.gate)) return expected;
+    const bool gate = written ? WrittenGateHolds(written->gate, o) : stage::GateHolds(row.gate);
+    if (holdingWindows == 0 || !gate) return expected;
     for (const Line* call : calls)
         if (stage::GateHolds(call->gate)) expected[call->name] += holdingWindows;
     return expected;
@@ -147,6 +253,38 @@ std::map<std::string, int> SeenFrom(const Line* row) {
     return got;
 }
 
+TEST_P(EveryRow, HasTheWindowsAndGatesOfTheWrittenTables) {
+    const Definition& def = *stage::DefinitionOf(GetParam());
+    const WrittenStage& written = WrittenTables().at(GetParam());
+    const Options everyGate[] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 0, 0},
+                                 {1, 2, 0}, {1, 1, 1}, {3, 2, 1}};
+    for (auto [script, table, what] : {std::tuple{def.enemies, &written.waves, "wave"},
+                                       std::tuple{def.timeline, &written.timeline, "timeline"}}) {
+        const std::vector<const Line*> rows = WindowedRows(script);
+        ASSERT_EQ(rows.size(), table->size()) << def.name << ": " << what << " rows";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Line& row = *rows[i];
+            const WrittenRow& want = (*table)[i];
+            ASSERT_EQ(row.windowCount, want.windows.size()) << def.name << " row " << row.name;
+            for (size_t w = 0; w < want.windows.size(); ++w) {
+                const Window& got = row.windows[w];
+                EXPECT_TRUE(got.clock == want.windows[w].clock && got.lo == want.windows[w].lo &&
+                            got.hi == want.windows[w].hi &&
+                            got.loInclusive == want.windows[w].loInclusive &&
+                            got.hiInclusive == want.windows[w].hiInclusive)
+                    << def.name << " row " << row.name << " window " << w << ": " << got.lo << ".."
+                    << got.hi << ", written " << want.windows[w].lo << ".." << want.windows[w].hi;
+            }
+            for (const Options& o : everyGate) {
+                Use(o);
+                EXPECT_EQ(stage::GateHolds(row.gate), WrittenGateHolds(want.gate, o))
+                    << def.name << " row " << row.name << " gate '" << want.gate << "' level "
+                    << o.level << " mode " << o.mode << " variant " << o.variant;
+            }
+        }
+    }
+}
+
 TEST_P(EveryRow, RunsItsCallsExactlyWhileItsWindowsAndGatesHold) {
     const Definition& def = *stage::DefinitionOf(GetParam());
     for (stage::Script script :
@@ -156,7 +294,12 @@ TEST_P(EveryRow, RunsItsCallsExactlyWhileItsWindowsAndGatesHold) {
             ASSERT_TRUE(row.isRow || i > 0) << def.name << ": a script starts with a row";
             if (!row.isRow) continue;
             const std::vector<const Line*> calls = CallsOf(script, i);
-            const int windows = row.windowCount;
+            // The windows the tables write where they write them; the script's own elsewhere.
+            const WrittenRow* written = WrittenFor(def, GetParam(), &row);
+            std::vector<Window> rowWindows(row.windows.begin(),
+                                           row.windows.begin() + row.windowCount);
+            if (written) rowWindows = written->windows;
+            const int windows = static_cast<int>(rowWindows.size());
             for (const Options& o : kOptionSets) {
                 Use(o);
                 if (windows == 0) {  // every frame, wherever the clocks stand
@@ -165,13 +308,13 @@ TEST_P(EveryRow, RunsItsCallsExactlyWhileItsWindowsAndGatesHold) {
                         FrameAtCounter(def, 2);
                     else
                         FrameAtDistance(def, 5000);
-                    EXPECT_EQ(SeenFrom(&row), Expected(row, calls, 1))
+                    EXPECT_EQ(SeenFrom(&row), Expected(row, written, calls, 1, o))
                         << def.name << " row " << row.name << " level " << o.level << " mode "
                         << o.mode << " variant " << o.variant;
                     continue;
                 }
                 for (int w = 0; w < windows; ++w) {
-                    const Window& window = row.windows[static_cast<size_t>(w)];
+                    const Window& window = rowWindows[static_cast<size_t>(w)];
                     for (float x : Probes(window)) {
                         if (window.clock == Clock::Attack && x < 1) continue;
                         if (window.clock == Clock::Distance) FrameAtDistance(def, x);
@@ -179,8 +322,8 @@ TEST_P(EveryRow, RunsItsCallsExactlyWhileItsWindowsAndGatesHold) {
                         if (window.clock == Clock::HitPoints) FrameAtCounter(def, 2, x);
                         int holding = 0;
                         for (int v = 0; v < windows; ++v)
-                            if (Inside(row.windows[static_cast<size_t>(v)], x)) ++holding;
-                        EXPECT_EQ(SeenFrom(&row), Expected(row, calls, holding))
+                            if (Inside(rowWindows[static_cast<size_t>(v)], x)) ++holding;
+                        EXPECT_EQ(SeenFrom(&row), Expected(row, written, calls, holding, o))
                             << def.name << " row " << row.name << " at " << x << " level "
                             << o.level << " mode " << o.mode << " variant " << o.variant;
                     }
@@ -331,15 +474,18 @@ TEST_F(StageScripts, TheAttackCounterMovesOnlyWhileTheBossHasLostItsFirstHitPoin
 }
 
 TEST_F(StageScripts, TheAttackCounterWrapsWhereEachStageAndLevelSay) {
+    // atWrap: the timeline calls whose windows still hold at the wrapping value itself.
     struct Case {
-        int scene, level, wrap;
+        int scene, level, wrap, atWrap;
     };
     const Case cases[] = {
-        {scene::kStage1, 1, 4300},    {scene::kStage1, 3, 4300},    {scene::kStage2, 1, 1300},
-        {scene::kStage2, 3, 2710},    {scene::kStage3, 1, 1920},    {scene::kStage3, 3, 1920},
-        {scene::kStage4, 1, 1770},    {scene::kStage4, 3, 1770},    {scene::kStage5, 1, 3000},
-        {scene::kStage5, 3, 4390},    {scene::kStage2Alt, 1, 1100}, {scene::kStage4Alt, 1, 1610},
-        {scene::kStage5Alt, 3, 1220},
+        {scene::kStage1, 1, 4300, 4},    {scene::kStage1, 3, 4300, 4},
+        {scene::kStage2, 1, 1300, 2},    {scene::kStage2, 3, 2710, 0},
+        {scene::kStage3, 1, 1920, 0},    {scene::kStage3, 3, 1920, 0},
+        {scene::kStage4, 1, 1770, 0},    {scene::kStage4, 3, 1770, 0},
+        {scene::kStage5, 1, 3000, 2},    {scene::kStage5, 3, 4390, 8},
+        {scene::kStage2Alt, 1, 1100, 3}, {scene::kStage4Alt, 1, 1610, 0},
+        {scene::kStage5Alt, 3, 1220, 4},
     };
     for (const Case& c : cases) {
         const Definition& def = *stage::DefinitionOf(c.scene);
@@ -349,13 +495,11 @@ TEST_F(StageScripts, TheAttackCounterWrapsWhereEachStageAndLevelSay) {
         FrameAtCounter(def, c.wrap);
         EXPECT_EQ(def.boss.state->attackCounter, 0) << def.name << " level " << c.level;
         // The frame that wraps still tests its own counter against the timeline.
-        FrameAtCounter(def, c.wrap);
-        const int atWrap = CountFrom(def.timeline);
+        EXPECT_EQ(CountFrom(def.timeline), c.atWrap) << def.name << " level " << c.level;
         def.boss.state->attackCounter = 0;
         seen.clear();
         stage::RunFrame(def);
         EXPECT_EQ(def.boss.state->attackCounter, 1) << def.name;
-        (void)atWrap;
     }
 }
 

@@ -129,4 +129,26 @@ TEST_F(StartUp, AMissingShipSheetLeavesTheShipOnObjectZero) {
     EXPECT_EQ(plat::headless::MessageBoxes().size(), 1u);
 }
 
+TEST_F(StartUp, AMissingShipSheetIsRetriedInItsOneSlot) {
+    harness::WriteDataFolder(data.Path());
+    std::remove((data.Path() + "/IMAGE/MYME1.BMP").c_str());
+    harness::WorkDir work;
+    harness::Game game(Options());
+    constexpr int kVisits = 5;
+    for (int visit = 0; visit < kVisits; ++visit) {
+        game.RunFrames(2);
+        game.Tap(13);  // Enter: to the select screen
+        ASSERT_TRUE(game.RunUntilScene(11, 5));
+        game.RunFrames(2);
+        EXPECT_EQ(shipImage, 0);
+        game.Tap(84);  // T: back to the title
+        ASSERT_TRUE(game.RunUntilScene(1, 5));
+    }
+    // Every visit tries again and says so; all of them use the first free object after the
+    // 148 pictures, and the one after it stays free.
+    EXPECT_EQ(plat::headless::MessageBoxes().size(), static_cast<size_t>(kVisits));
+    EXPECT_STREQ(objectTable[152].name, "IMAGE/MYME1.BMP");
+    EXPECT_STREQ(objectTable[153].name, "");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/draw/kz_draw.h"
 #include "framework/sound/kz_sound.h"
 #include "framework/system/kz_input.h"
+#include "framework/system/kz_random.h"
 #include "game/flow/asset_list.h"
 #include "game/flow/game.h"
 #include "game/flow/keys.h"
@@ -19,6 +20,7 @@
 #include "game/flow/watch.h"
 #include "game/world/background.h"
 #include "game/world/game_state.h"
+#include "game/world/reset.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
 #include "player/player.h"
@@ -100,6 +102,10 @@ Game::Game(const Options& options) : options_(options) {
     // The start-up of the program, as its entry point does it.
     kzSystem::CheckInstance("Tolvane");
     plat::OpenWindow("Tolvane");
+    if (options_.calendarSeconds != 0) {
+        plat::headless::SetCalendarSeconds(options_.calendarSeconds);
+        kzRandom::Seed(static_cast<uint32_t>(plat::CalendarSeconds()));
+    }
     if (hooks.loadGameAssets) hooks.loadGameAssets();
     kzSystem::ResetClock();
     if (options_.fixedFrameMs > 0) kzSystem::SetLimiter(0);
@@ -137,6 +143,15 @@ void Game::EnterScene(int scene) {
     currentScene = scene;
     previousScene = 0;
     Observe();
+}
+
+void Game::StartGameAt(int scene) {
+    ResetStage();
+    ResetGame();
+    level = 1;
+    gameMode = 1;
+    gameVariant = 0;
+    EnterScene(scene);
 }
 
 void Game::Observe() {

@@ -21,6 +21,9 @@ struct Options {
     bool keepAllFrames = false;
     // Folder that holds IMAGE/, SOUND/ and MIDI/ (default: $TOLVANE_DATA_DIR).
     std::string dataDir;
+    // When not 0, the calendar's time at start-up: it seeds the random generator there and
+    // at every stage start, as the real clock does.
+    int64_t calendarSeconds = 0;
 };
 
 // One line of the trace, made at the end of the pass that saw it:
@@ -59,6 +62,9 @@ class Game {
     // Enters a scene the way a change without a wipe does; the only way into the scenes that
     // nothing in the game enters.
     void EnterScene(int scene);
+    // A level-1 game as the select screen starts one (a new game, mode 1), then straight into
+    // the scene.
+    void StartGameAt(int scene);
 
     bool Ended() const { return ended_; }
     uint64_t FramesRun() const;

@@ -1,8 +1,11 @@
 // Clipped keyed and opaque blits, stretches, the capture, fills and the tint.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/draw/kz_draw.h"
 #include "framework/draw/pixel_format.h"
+#include "framework/effects/kz_effects.h"
 #include "tests/framework/draw/draw_fixture.h"
 
 namespace {
@@ -248,6 +251,56 @@ TEST_P(BlitTest, TintHalvesEachChannelTowardsTheColour) {
     EXPECT_EQ(kzDraw::TintRect(0, 0, 100, 480, 0), 1);
     EXPECT_EQ(At(Back(), 50, 50), kBackground);
     EXPECT_EQ(At(Back(), 99, 479), kBackground);
+}
+
+// Positions and source rectangles anywhere in the int range clip to nothing; none of the
+// arithmetic may wrap on the way.
+TEST_P(BlitTest, CoordinatesAtTheEndsOfTheIntRangeDrawNothing) {
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    struct Case {
+        int x, y, sl, st, sr, sb;
+    };
+    const Case cases[] = {
+        {kMax, 10, 0, 0, 8, 8},
+        {10, kMax, 0, 0, 8, 8},
+        {kMin, 10, 0, 0, 8, 8},
+        {10, kMin, 0, 0, 8, 8},
+        {kMax - 3, kMax - 3, 0, 0, 8, 8},
+        {kMin + 3, kMin + 3, 0, 0, 8, 8},
+        {10, 10, kMin, 0, kMax, 8},
+        {10, 10, 0, kMin, 8, kMax},
+        {10, 10, kMax, kMax, kMin, kMin},
+        {kMin, kMin, kMax, kMax, kMax, kMax},
+        {kMax, kMax, kMin, kMin, kMax, kMax},
+    };
+    struct Clip {
+        int left, top, right, bottom;
+    };
+    const Clip clips[] = {{0, 0, 640, 480}, {kMin, kMin, kMax, kMax}};
+    const ImageHandle sprite = MakeSprite(8, 8);
+    const ImageHandle target = MakeSprite(16, 16);
+    const std::vector<uint16_t> targetBefore = kzDraw::ObjectSurface(target)->pixels;
+    for (const Clip& clip : clips) {
+        kzDraw::SetClip(clip.left, clip.top, clip.right, clip.bottom);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " from " << c.sl << "," << c.st
+                                            << "," << c.sr << "," << c.sb << " clip " << clip.left);
+            kzDraw::Put(c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb);
+            kzDraw::PutOpaque(c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb);
+            kzDraw::PutTo(target, c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb);
+            kzDraw::PutAdd(c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb);
+            kzDraw::PutHalf(c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb);
+            kzDraw::PutStretch(c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb, 8, 8);
+            // Off to the right or below, however large it is stretched.
+            if (c.x >= 640 || c.y >= 480)
+                kzDraw::PutStretch(c.x, c.y, sprite, 0, 0, 8, 8, kMax, kMax);
+            canStretch = 0;  // the way through object 0 and the clipped blit
+            kzDraw::PutStretch(c.x, c.y, sprite, c.sl, c.st, c.sr, c.sb, 8, 8);
+            canStretch = 1;
+            ExpectSpriteAt(0, 0, 0, 0, 0, 0);
+            ASSERT_EQ(kzDraw::ObjectSurface(target)->pixels, targetBefore);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, BlitTest, ::testing::Bool(), [](const auto& info) {

@@ -9,6 +9,7 @@
 #include "framework/draw/kz_draw.h"
 #include "platform/headless/headless.h"
 #include "tests/framework/draw/draw_fixture.h"
+#include "tests/support/address_limit.h"
 
 namespace {
 
@@ -171,6 +172,85 @@ TEST_F(BmpTest, RleRunIntoRowPaddingIsDropped) {
         for (int x = 0; x < 13; ++x) EXPECT_EQ(draw_test::At(s, x, y), 0xFFDF) << x << "," << y;
 }
 
+// A BMP file written field by field: file header, an info header of infoSize bytes (the
+// fields past the first 40 left zero), then extra bytes.
+std::vector<uint8_t> SmallBmp(uint32_t infoSize, int bpp, uint32_t compression, int32_t width,
+                              int32_t height, uint32_t pixelsAt,
+                              const std::vector<uint8_t>& extra) {
+    std::vector<uint8_t> b(14 + std::max<uint32_t>(infoSize, 40), 0);
+    auto put = [&b](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(10, pixelsAt, 4);
+    put(14, infoSize, 4);
+    put(18, static_cast<uint32_t>(width), 4);
+    put(22, static_cast<uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, static_cast<uint32_t>(bpp), 2);
+    put(30, compression, 4);
+    b.resize(14 + infoSize);
+    b.insert(b.end(), extra.begin(), extra.end());
+    put(2, static_cast<uint32_t>(b.size()), 4);
+    return b;
+}
+
+constexpr uint32_t kBitFields = 3;
+
+// Bit fields with a 40-byte header whose pixels follow the header at once (some writers leave
+// the masks out): the format's own masks apply, 5-5-5 for 16 bits and 8-8-8 for 32.
+TEST_F(BmpTest, BitFieldsWithoutRoomForMasksUseTheDefaultMasks) {
+    struct Case {
+        const char* name;
+        int bpp;
+        std::vector<uint8_t> pixels;  // one row of two pixels, red then blue
+    };
+    const Case cases[] = {
+        {"16 bits", 16, {0x00, 0x7C, 0x1F, 0x00}},
+        {"32 bits", 32, {0x00, 0x00, 0xF8, 0x00, 0xF8, 0x00, 0x00, 0x00}},
+    };
+    StartScreen(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("FIELDS.BMP", SmallBmp(40, c.bpp, kBitFields, 2, 1, 54, c.pixels));
+        const ImageHandle h = kzDraw::LoadObject("FIELDS.BMP", 1);
+        ASSERT_NE(h, 0);
+        const Surface16& s = *kzDraw::ObjectSurface(h);
+        EXPECT_EQ(draw_test::At(s, 0, 0), 0xF800);
+        EXPECT_EQ(draw_test::At(s, 1, 0), 0x001F);
+        kzDraw::ReleaseObject(h);
+    }
+    EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+}
+
+// A picture declared far larger than its file is refused before its pixels are allocated:
+// with little address space to spare the refusal still comes, and quickly.
+TEST_F(BmpTest, ADeclaredSizeBeyondTheFileIsRefusedBeforeAllocating) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    // Run-length files: a two-colour palette, then the runs.
+    const std::vector<uint8_t> palette = {0, 0, 0, 0, 0xF8, 0xF8, 0xF8, 0};
+    auto rle = [&palette](std::vector<uint8_t> runs) {
+        runs.insert(runs.begin(), palette.begin(), palette.end());
+        return SmallBmp(40, 8, 1, 16384, 2048, 62, runs);
+    };
+    const Case cases[] = {
+        {"24 bits, 55 bytes", SmallBmp(40, 24, 0, 16384, 2048, 54, {0})},
+        {"RLE8 cut in its first run", rle({10})},
+        {"RLE8 without its end", rle({10, 1, 0, 0, 10, 1})},
+    };
+    for (const Case& c : cases) {
+        const int code = testing_support::RunWithAddressRoom(64 << 20, [&c] {
+            kzDraw::BmpImage image;
+            return kzDraw::DecodeBmp(c.bytes.data(), c.bytes.size(), image) ? 1 : 0;
+        });
+        EXPECT_EQ(code, 0) << c.name;
+    }
+}
+
 // ---- Damaged files ----
 
 std::vector<uint8_t> Good24() {
@@ -301,6 +381,10 @@ const BadCase kBad[] = {
          b.resize(b.size() - 2);
          return b;
      }},
+    // Bit-field masks of a 41- to 51-byte header lie partly past it: here past the file.
+    {"FieldsOfAShortHeaderPastTheFile", [] { return SmallBmp(44, 16, kBitFields, 1, 1, 66, {}); }},
+    {"FieldsOfAShortHeaderPastTheFile51",
+     [] { return SmallBmp(51, 32, kBitFields, 1, 1, 66, {}); }},
     {"RleDeltaOutOfPicture",
      [] {
          auto b = GoodRle8();
@@ -324,6 +408,8 @@ TEST_F(BmpTest, DamagedFilesAreRefused) {
         EXPECT_EQ(kzDraw::LoadObject("BAD.BMP", 1), 0);
         ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
         EXPECT_EQ(plat::headless::MessageBoxes()[0].textSjis, expected);
+        // The box's text stays as it is; standard error also names the file.
+        EXPECT_EQ(plat::headless::MessageBoxes()[0].file, dir_.File("BAD.BMP"));
         // The same bytes straight to the reader: refused too.
         const std::vector<uint8_t> bytes = c.make();
         kzDraw::BmpImage image;

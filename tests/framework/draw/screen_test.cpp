@@ -12,6 +12,7 @@
 #include "framework/system/sjis_texts.h"
 #include "platform/headless/headless.h"
 #include "tests/framework/draw/draw_fixture.h"
+#include "tests/support/address_limit.h"
 
 namespace {
 
@@ -84,6 +85,43 @@ TEST_F(DrawScreenTest, RefusedDisplayEndsSetUpAndLeavesDrawingHarmless) {
     for (int i = 0; i < 26; ++i) kzDraw::Present();
     EXPECT_EQ(wipeStep, 0);  // the wipe still runs out, so the scene chain goes on
     EXPECT_EQ(plat::headless::PresentCount(), 0u);
+}
+
+// A created object or a screen is no larger than the largest picture we read (16384 a side,
+// 2^25 pixels). Larger sizes are refused with the operation's own error and a 0 result before
+// any memory is asked for: with little address space to spare the answer is the same.
+TEST_F(DrawScreenTest, SizesBeyondAnyPictureAreRefusedWithoutAllocating) {
+    enum class Op { CreateObject, Screen };
+    struct Case {
+        Op op;
+        int width, height;
+    };
+    const Case cases[] = {
+        {Op::CreateObject, 65535, 65535},
+        {Op::CreateObject, 16385, 1},
+        {Op::CreateObject, 1, 16385},
+        {Op::CreateObject, 16384, 2049},
+        {Op::CreateObject, 0, 8},
+        {Op::CreateObject, 8, -1},
+        {Op::Screen, 65535, 65535},
+        {Op::Screen, 16384, 16384},
+        {Op::Screen, 0, 480},
+        {Op::Screen, 640, -480},
+    };
+    StartScreen(false);
+    for (const Case& c : cases) {
+        const bool create = c.op == Op::CreateObject;
+        const std::string expected =
+            create ? std::string("kzDraw::CreateObject : ") + kzDraw::sjis::kCannotCreateSprite
+                   : std::string("kzDraw::Screen : ") + kzText::sjis::kScreenNoBack;
+        const int code = testing_support::RunWithAddressRoom(64 << 20, [&] {
+            plat::headless::ClearMessageBoxes();
+            const int result = create ? kzDraw::CreateObject(c.width, c.height, 1)
+                                      : kzDraw::Screen(c.width, c.height, 2);
+            return result == 0 && LastBox() == expected ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0) << (create ? "CreateObject " : "Screen ") << c.width << "x" << c.height;
+    }
 }
 
 TEST_F(DrawScreenTest, ReleaseWithoutSetUpOnlyMinimises) {

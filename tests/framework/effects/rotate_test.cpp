@@ -190,6 +190,33 @@ TEST_P(Rotate, FarAwayAndEmptyRectanglesDrawNothing) {
     EXPECT_EQ(BackPixels(), floor);
 }
 
+// Source rectangles at the ends of the int range lie far outside any picture: every variant
+// draws nothing, and no size or offset may wrap on the way.
+TEST_P(Rotate, SourceRectanglesAtTheEndsOfTheIntRangeDrawNothing) {
+    const auto floor = Floor();
+    const Rect sources[] = {
+        {INT_MIN, 0, 30, 30},
+        {0, INT_MIN, 30, 30},
+        {0, 0, INT_MAX, 30},
+        {0, 0, 30, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MIN, INT_MIN},
+    };
+    for (const Rect& s : sources) {
+        SCOPED_TRACE(testing::Message()
+                     << s.left << "," << s.top << "," << s.right << "," << s.bottom);
+        kzDraw::PutRotate(10, 10, 40, 40, 45, picture, s.left, s.top, s.right, s.bottom);
+        kzDraw::PutRotateTiled(10, 10, 40, 40, 45, picture, s.left, s.top, s.right, s.bottom);
+        kzDraw::PutRotateScaled(10, 10, 40, 40, 45, 1.5f, picture, s.left, s.top, s.right,
+                                s.bottom);
+        kzDraw::PutRotateScaledTiled(10, 10, 40, 40, 45, 1.5f, picture, s.left, s.top, s.right,
+                                     s.bottom);
+        kzDraw::PutRotateTiledRamp(10, 10, 40, 40, 45, 1.0f, 0.1f, 1.0f, 0.1f, 1.0f, 1.0f, 1.0f,
+                                   picture, s.left, s.top, s.right, s.bottom);
+        EXPECT_EQ(BackPixels(), floor);
+    }
+}
+
 TEST_P(Rotate, VariantsFollowTheirRules) {
     const Rect dst{20, 15, 100, 95}, src{5, 6, 35, 26}, clip{0, 0, kWidth, kHeight};
     const int srcW = 30, srcH = 20, W = 80, H = 80;

@@ -189,7 +189,8 @@ TEST_F(Music, ALateNoticeAfterStopCallsNothing) {
     EXPECT_EQ(midiOpen, 0);
 }
 
-TEST_F(Music, UnreadableFilesPlayNothingAndSayNothing) {
+// No box, as the system shows none; the file is named on standard error.
+TEST_F(Music, UnreadableFilesPlayNothingAndAreNamedOnStandardError) {
     Bytes valid = ShortSong();
     Bytes format2 = valid;
     format2[9] = 2;
@@ -211,8 +212,11 @@ TEST_F(Music, UnreadableFilesPlayNothingAndSayNothing) {
         kzMidi::Song song;
         EXPECT_FALSE(kzMidi::ParseSmf(bytes.data(), bytes.size(), song));
         plat::headless::ClearSynthRecords();
+        const size_t reported = plat::headless::Problems().size();
         kzMidi::Play(name, 1);
         EXPECT_EQ(midiOpen, 1);  // open all the same, as with a file the system cannot play
+        ASSERT_EQ(plat::headless::Problems().size(), reported + 1);
+        EXPECT_NE(plat::headless::Problems().back().find(dir.File(name)), std::string::npos);
         Render(50000);
         EXPECT_EQ(PumpMessages(), 0);
         EXPECT_TRUE(NoteOnFrames(0).empty());
@@ -221,6 +225,8 @@ TEST_F(Music, UnreadableFilesPlayNothingAndSayNothing) {
     }
     kzMidi::Play("MIDI/MISSING.MID", 1);
     EXPECT_EQ(midiOpen, 1);
+    EXPECT_NE(plat::headless::Problems().back().find(dir.File("MIDI/MISSING.MID")),
+              std::string::npos);
     EXPECT_TRUE(plat::headless::MessageBoxes().empty());
 }
 

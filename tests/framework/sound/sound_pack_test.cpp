@@ -43,10 +43,12 @@ class SoundPack : public SoundTest {
     }
 };
 
-// Six seconds of 8-bit mono at 44100 Hz whose byte i is not the byte next to it.
+// Six seconds of 8-bit mono at 44100 Hz whose byte i is not the byte next to it, every sample
+// under the final mix's limiter (32..224 is -24576..24576 at 16 bits).
 Bytes Music() {
     Bytes d(6 * 44100);
-    for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>((i * 7 + i / 1000) % 251 + 1);
+    for (size_t i = 0; i < d.size(); ++i)
+        d[i] = static_cast<uint8_t>((i * 7 + i / 1000) % 193 + 32);
     return d;
 }
 

@@ -90,16 +90,17 @@ TEST_F(Sound, LoadFailuresShowTheirBoxAndReturnMinusOne) {
         std::string name;
         int mix;
         std::string box;  // "" for success
+        bool fileNamed;   // the file is named on standard error beside the box's text
     };
     const std::vector<Case> cases = {
-        {"SOUND/OK.WAV", 11, LoadError(kzSound::sjis::kMixTooMany)},
-        {"SOUND/OK.WAV", -11, LoadError(kzSound::sjis::kMixTooMany)},
-        {"SOUND/MISSING.WAV", 1, LoadError(kzSound::sjis::kWaveNotFound)},
-        {"SOUND/BROKEN.WAV", 1, LoadError(kzSound::sjis::kWaveNotFound)},
-        {"SOUND/ADPCM.WAV", 1, LoadError(kzSound::sjis::kNoSoundBuffer)},
-        {"SOUND/EMPTY.WAV", 1, LoadError(kzSound::sjis::kNoSoundBuffer)},
-        {name31, 1, LoadError(kzSound::sjis::kNameTooLong)},
-        {name30, 10, ""},
+        {"SOUND/OK.WAV", 11, LoadError(kzSound::sjis::kMixTooMany), false},
+        {"SOUND/OK.WAV", -11, LoadError(kzSound::sjis::kMixTooMany), false},
+        {"SOUND/MISSING.WAV", 1, LoadError(kzSound::sjis::kWaveNotFound), true},
+        {"SOUND/BROKEN.WAV", 1, LoadError(kzSound::sjis::kWaveNotFound), true},
+        {"SOUND/ADPCM.WAV", 1, LoadError(kzSound::sjis::kNoSoundBuffer), true},
+        {"SOUND/EMPTY.WAV", 1, LoadError(kzSound::sjis::kNoSoundBuffer), true},
+        {name31, 1, LoadError(kzSound::sjis::kNameTooLong), false},
+        {name30, 10, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + " mix " + std::to_string(c.mix));
@@ -111,6 +112,7 @@ TEST_F(Sound, LoadFailuresShowTheirBoxAndReturnMinusOne) {
         } else {
             EXPECT_EQ(h, -1);
             EXPECT_EQ(BoxTextsUtf8(), std::vector<std::string>{c.box});
+            EXPECT_EQ(plat::headless::MessageBoxes()[0].file, c.fileNamed ? dir.File(c.name) : "");
             // A refused load leaves its slot free for the next one.
             EXPECT_EQ(soundSlots[0].inUse, 0);
         }

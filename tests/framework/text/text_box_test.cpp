@@ -290,7 +290,8 @@ TEST_F(TextBox, BoxesAnywhereEndAndStayOnTheSurfaces) {
         int left, top, right, bottom;
     } boxes[] = {
         {0, 0, 4, INT_MAX},  // too narrow, endless below
-        // FAR_BOXES
+        {INT_MAX - 20, INT_MAX - 20, INT_MAX, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MIN + 40, INT_MIN + 40},
         {-30, -10, 20, 20},
         {630, 470, 700, 500},
     };

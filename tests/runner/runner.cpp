@@ -1,0 +1,366 @@
+// Runs the game headless from the command line: scripted or random keys, the harness trace,
+// frame hashes and frame dumps, and the checks a long unattended run needs.
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/system/kz_system.h"
+#include "game/flow/keys.h"
+#include "game/flow/scenes.h"
+#include "game/world/game_state.h"
+#include "platform/headless/headless.h"
+#include "player/player.h"
+#include "player/weapons.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: %s [options]\n"
+    "  --seed N           calendar seconds at start-up (seeds the game) and the random keys\n"
+    "  --keys FILE        key script: lines of 'frame key down|up' (# starts a comment)\n"
+    "  --random           random keys: the ship flies, fires, dies, continues or not\n"
+    "  --frames N         stop after N scene frames (default 600)\n"
+    "  --seconds S        stop after S seconds of real time (for soaks)\n"
+    "  --until-scene N    stop once scene N runs\n"
+    "  --fixed-ms N       frames exactly N ms apart instead of paced\n"
+    "  --hash-every N     print a hash of every Nth presented frame\n"
+    "  --dump N:FILE      write presented frame N as a BMP (repeatable)\n"
+    "  --data DIR         folder with IMAGE/, SOUND/ and MIDI/ (default $TOLVANE_DATA_DIR)\n"
+    "  --stand-ins        play on the tests' stand-in data, written to a folder of its own\n"
+    "  --quiet            no trace lines, only the summary and failures\n";
+
+struct KeyEvent {
+    uint64_t frame;
+    int key;
+    bool down;
+};
+
+struct Args {
+    uint64_t seed = 0;
+    std::string keysFile;
+    bool random = false;
+    uint64_t frames = 600;
+    double seconds = 0;
+    int untilScene = 0;
+    int fixedMs = 0;
+    uint64_t hashEvery = 0;
+    std::map<uint64_t, std::string> dumps;
+    std::string dataDir;
+    bool quiet = false;
+    bool standIns = false;
+};
+
+bool ParseNumber(const char* text, uint64_t* out) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+bool ParseArgs(int argc, char** argv, Args* a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        const bool hasValue = i + 1 < argc;
+        uint64_t n = 0;
+        if (opt == "--random") {
+            a->random = true;
+        } else if (opt == "--quiet") {
+            a->quiet = true;
+        } else if (opt == "--stand-ins") {
+            a->standIns = true;
+        } else if (!hasValue) {
+            return false;
+        } else if (opt == "--keys") {
+            a->keysFile = argv[++i];
+        } else if (opt == "--data") {
+            a->dataDir = argv[++i];
+        } else if (opt == "--seconds") {
+            a->seconds = std::strtod(argv[++i], nullptr);
+            if (a->seconds <= 0) return false;
+            a->frames = UINT64_MAX;
+        } else if (opt == "--dump") {
+            const std::string v = argv[++i];
+            const size_t colon = v.find(':');
+            if (colon == std::string::npos || !ParseNumber(v.substr(0, colon).c_str(), &n))
+                return false;
+            a->dumps[n] = v.substr(colon + 1);
+        } else if (ParseNumber(argv[++i], &n)) {
+            if (opt == "--seed")
+                a->seed = n;
+            else if (opt == "--frames")
+                a->frames = n;
+            else if (opt == "--until-scene")
+                a->untilScene = static_cast<int>(n);
+            else if (opt == "--fixed-ms")
+                a->fixedMs = static_cast<int>(n);
+            else if (opt == "--hash-every")
+                a->hashEvery = n;
+            else
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return !(a->random && !a->keysFile.empty());
+}
+
+int KeyByName(const std::string& name) {
+    static const std::map<std::string, int> keys = {
+        {"left", vk::kLeft},   {"right", vk::kRight}, {"up", vk::kUp},       {"down", vk::kDown},
+        {"z", vk::kZ},         {"x", vk::kX},         {"shift", vk::kShift}, {"ctrl", vk::kCtrl},
+        {"enter", vk::kEnter}, {"esc", vk::kEscape},  {"space", vk::kSpace}, {"f1", vk::kF1},
+        {"f2", vk::kF2},       {"f5", vk::kF5},       {"f6", vk::kF6},       {"k", vk::kK},
+        {"m", vk::kM},         {"n", vk::kN},         {"o", vk::kO},         {"r", vk::kR},
+        {"s", vk::kS},         {"t", vk::kT},         {"y", vk::kY},
+    };
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const auto it = keys.find(lower);
+    if (it != keys.end()) return it->second;
+    uint64_t code = 0;
+    return ParseNumber(name.c_str(), &code) && code > 0 && code < 256 ? static_cast<int>(code) : -1;
+}
+
+bool ReadKeyScript(const std::string& path, std::vector<KeyEvent>* events) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string frame, key, state, extra;
+        if (!(words >> frame)) continue;
+        uint64_t at = 0;
+        int code = -1;
+        if (!(words >> key >> state) || (words >> extra) || !ParseNumber(frame.c_str(), &at) ||
+            (code = KeyByName(key)) < 0 || (state != "down" && state != "up")) {
+            std::fprintf(stderr, "%s:%d: expected 'frame key down|up'\n", path.c_str(), number);
+            return false;
+        }
+        if (!events->empty() && at < events->back().frame) {
+            std::fprintf(stderr, "%s:%d: frames must not go back\n", path.c_str(), number);
+            return false;
+        }
+        events->push_back({at, code, state == "down"});
+    }
+    return true;
+}
+
+// The random keys come from a generator of their own, so the game's draws stay its own.
+class RandomKeys {
+  public:
+    explicit RandomKeys(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 1) {}
+    // Presses and releases for the coming frame, by what the scene on screen wants.
+    void Next(harness::Game& game) {
+        for (int key : tapped_) game.Release(key);
+        tapped_.clear();
+        if (currentScene == scene::kTitle && Chance(60)) Tap(game, vk::kEnter);
+        if (currentScene == scene::kLevelSelect && Chance(40))
+            Tap(game, Chance(2) ? vk::kF1 : vk::kF2);
+        if (currentScene == scene::kEnding && Chance(600)) Tap(game, vk::kSpace);
+        if (continuePrompt == 1 && Chance(30)) Tap(game, Chance(4) ? vk::kN : vk::kY);
+        // Pauses are short: the S that ends one comes soon after.
+        if (paused == 1 ? Chance(20) : Chance(3000)) Tap(game, vk::kS);
+        if (Chance(20000)) Tap(game, vk::kR);
+        if (Chance(40000)) Tap(game, vk::kT);
+        for (int key : {vk::kLeft, vk::kRight, vk::kUp, vk::kDown, vk::kZ, vk::kX}) {
+            if (!Chance(key == vk::kZ ? 40 : 12)) continue;
+            const bool down = !held_.count(key);
+            if (down) {
+                held_.insert(key);
+                game.Press(key);
+            } else {
+                held_.erase(key);
+                game.Release(key);
+            }
+        }
+    }
+
+  private:
+    uint64_t Draw() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+    bool Chance(uint64_t oneIn) { return Draw() % oneIn == 0; }
+    void Tap(harness::Game& game, int key) {
+        game.Press(key);
+        tapped_.push_back(key);
+    }
+    uint64_t state_;
+    std::set<int> held_;
+    std::vector<int> tapped_;
+};
+
+// The scene changes play can make: the chain of menus and stages, T and the game over back
+// to the title from anywhere, and R into stage 1 from anywhere.
+std::string BrokenRule(const std::string& line, int* lastScene) {
+    int from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "scene %d -> %d", &from, &to) != 2) return "";
+    static const std::set<std::pair<int, int>> chain = {
+        {0, scene::kTitle},
+        {scene::kTitle, scene::kLevelSelect},
+        {scene::kLevelSelect, scene::kStage1},
+        {scene::kStage1, scene::kStage2},
+        {scene::kStage2, scene::kStage3},
+        {scene::kStage3, scene::kStage4},
+        {scene::kStage4, scene::kStage5},
+        {scene::kStage5, scene::kEnding},
+    };
+    const bool allowed = to == scene::kTitle || to == scene::kStage1 || chain.count({from, to});
+    const bool fromLast = from == *lastScene;
+    *lastScene = to;
+    if (!fromLast) return "scene change from " + std::to_string(from) + ", not the scene that ran";
+    return allowed ? "" : "scene change the chain does not make: " + line;
+}
+
+uint64_t HashFrame(const plat::headless::Frame& frame) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    auto mix = [&](uint64_t v) {
+        h ^= v;
+        h *= 0x100000001b3ULL;
+    };
+    mix(static_cast<uint64_t>(frame.width));
+    mix(static_cast<uint64_t>(frame.height));
+    for (uint16_t p : frame.pixels) mix(p);
+    return h;
+}
+
+// A frame that runs longer than this is a hang.
+constexpr unsigned kHangSeconds = 120;
+void OnHang(int) {
+    const char text[] = "FAIL hang: one frame ran for two minutes\n";
+    (void)!::write(2, text, sizeof text - 1);
+    std::_Exit(3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::printf(kUsage, argv[0]);
+        return 0;
+    }
+    if (!ParseArgs(argc, argv, &args)) {
+        std::fprintf(stderr, kUsage, argv[0]);
+        return 2;
+    }
+    std::vector<KeyEvent> script;
+    if (!args.keysFile.empty() && !ReadKeyScript(args.keysFile, &script)) return 2;
+    if (args.dataDir.empty()) {
+        const char* env = std::getenv("TOLVANE_DATA_DIR");
+        if (env && *env) {
+            args.dataDir = env;
+        } else {
+            // The stand-in data lies beside the programs.
+            std::string self = argv[0];
+            const size_t slash = self.rfind('/');
+            args.dataDir = slash == std::string::npos ? "." : self.substr(0, slash);
+        }
+    }
+
+    harness::WorkDir work;  // the high-score file goes to a folder of its own
+    if (args.standIns) {
+        args.dataDir = work.Path() + "/data";
+        harness::WriteDataFolder(args.dataDir);
+    }
+    harness::Options options;
+    options.dataDir = args.dataDir;
+    options.fixedFrameMs = args.fixedMs;
+    options.calendarSeconds = 1'000'000'000 + static_cast<int64_t>(args.seed % 1'000'000'000);
+    harness::Game game(options);
+    RandomKeys randomKeys(args.seed);
+    std::signal(SIGALRM, OnHang);
+
+    const auto start = std::chrono::steady_clock::now();
+    size_t nextEvent = 0, traced = 0;
+    uint64_t presents = plat::headless::PresentCount();
+    std::set<int> scenesSeen;
+    std::string failure;
+    int lastScene = 0;
+    while (!game.Ended() && game.FramesRun() < args.frames && failure.empty()) {
+        if (args.untilScene != 0 && currentScene == args.untilScene) break;
+        if (args.seconds > 0 && (game.FramesRun() & 63) == 0) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            if (spent.count() >= args.seconds) break;
+        }
+        for (; nextEvent < script.size() && script[nextEvent].frame <= game.FramesRun();
+             ++nextEvent) {
+            if (script[nextEvent].down)
+                game.Press(script[nextEvent].key);
+            else
+                game.Release(script[nextEvent].key);
+        }
+        if (args.random) randomKeys.Next(game);
+
+        const uint64_t before = game.FramesRun();
+        ::alarm(kHangSeconds);
+        game.RunFrames(1);
+        ::alarm(0);
+        if (game.FramesRun() == before && !game.Ended()) failure = "hang: no frame ran";
+        scenesSeen.insert(currentScene);
+
+        const std::vector<harness::TraceEntry>& trace = game.Trace();
+        for (; traced < trace.size(); ++traced) {
+            if (!args.quiet)
+                std::printf("%llu %s\n", static_cast<unsigned long long>(trace[traced].frame),
+                            trace[traced].what.c_str());
+            const std::string broken = BrokenRule(trace[traced].what, &lastScene);
+            if (!broken.empty() && failure.empty()) failure = broken;
+        }
+        if (replayIndex < 0 || replayIndex > kReplayFrames)
+            failure = "replay index " + std::to_string(replayIndex) + " out of its table";
+        if (currentScene < scene::kTitle || currentScene > scene::kShipSelect)
+            failure = "scene " + std::to_string(currentScene) + " runs nothing";
+
+        const uint64_t now = plat::headless::PresentCount();
+        const plat::headless::Frame* frame = plat::headless::LastFrame();
+        if (now != presents && frame) {
+            // Only the last present of a step is kept; it is the one on screen.
+            if (args.hashEvery > 0 && now / args.hashEvery != presents / args.hashEvery)
+                std::printf("hash %llu %016llx\n", static_cast<unsigned long long>(now),
+                            static_cast<unsigned long long>(HashFrame(*frame)));
+            for (auto dump = args.dumps.lower_bound(presents + 1);
+                 dump != args.dumps.end() && dump->first <= now; ++dump)
+                if (!game.DumpFrame(dump->second)) failure = "cannot write " + dump->second;
+        }
+        presents = now;
+    }
+
+    std::printf("frames %llu presents %llu deaths %d continues %d game-overs %d scenes",
+                static_cast<unsigned long long>(game.FramesRun()),
+                static_cast<unsigned long long>(presents), game.Count("death"),
+                game.Count("life 111"), game.Count("game over"));
+    for (int s : scenesSeen) std::printf(" %d", s);
+    std::printf("\n");
+    if (!failure.empty()) {
+        std::fprintf(stderr, "FAIL %s at frame %llu\n", failure.c_str(),
+                     static_cast<unsigned long long>(game.FramesRun()));
+        return 1;
+    }
+    if (args.untilScene != 0 && currentScene != args.untilScene) {
+        std::fprintf(stderr, "FAIL scene %d never came\n", args.untilScene);
+        return 1;
+    }
+    return 0;
+}
