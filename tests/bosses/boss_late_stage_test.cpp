@@ -4,8 +4,10 @@
 // every level.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/bosses/boss_shot_fixture.h"
 
@@ -104,6 +106,91 @@ TEST_P(LateBossLaunches, TheFirstGroupComesAtItsAttackCount) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, LateBossLaunches, ::testing::ValuesIn(kLaunches),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One whole level-1 cycle of boss 7's attack count in stage 2, run frame by frame: each
+// family takes off only inside its own windows, first at the count its first fire value
+// gives, and in every one of its windows.
+struct Window {
+    int from, to;
+};
+
+struct Timeline {
+    const char* name;
+    int (*tookOff)(std::vector<int>&);
+    std::vector<Window> windows;
+    int first;  // the count of the first launch
+};
+
+// Records that went from parked to flying since the last look.
+template <auto& records>
+int TookOff(std::vector<int>& was) {
+    was.resize(std::size(records));
+    int n = 0;
+    for (size_t i = 0; i < std::size(records); ++i) {
+        n += was[i] == 0 && records[i].active != 0;
+        was[i] = records[i].active;
+    }
+    return n;
+}
+
+#define TAKE_OFF(name) #name, &TookOff < name::records>
+
+const Timeline kBoss7Timeline[] = {
+    {TAKE_OFF(Boss7ShotA), {{30, 150}}, 49},
+    {TAKE_OFF(Boss7ShotB), {{30, 150}}, 49},
+    {TAKE_OFF(Boss7ShotC), {{110, 200}}, 119},
+    {TAKE_OFF(Boss7ShotD), {{110, 200}}, 119},
+    {TAKE_OFF(Boss7ShotJ), {{200, 400}, {750, 1100}}, 209},
+    {TAKE_OFF(Boss7ShotK), {{200, 400}, {750, 1100}}, 209},
+    {TAKE_OFF(Boss7ShotH), {{200, 400}, {500, 1000}}, 278},
+    {TAKE_OFF(Boss7ShotI), {{200, 400}, {500, 1000}}, 278},
+    {TAKE_OFF(Boss7RingA), {{400, 500}}, 429},
+    {TAKE_OFF(Boss7RingB), {{400, 500}}, 429},
+    {TAKE_OFF(Boss7ShotG), {{450, 500}}, 469},
+    {TAKE_OFF(Boss7ShotE), {{480, 580}}, 489},
+    {TAKE_OFF(Boss7ShotF), {{480, 580}}, 489},
+    {TAKE_OFF(Boss7ShotL), {{580, 700}, {1050, 1300}}, 589},
+    {TAKE_OFF(Boss7ShotM), {{580, 700}, {1050, 1300}}, 589},
+};
+
+class Boss7Cycle : public ::testing::Test {
+  protected:
+    harness::WorkDir work;
+};
+
+TEST_F(Boss7Cycle, EveryFamilyLaunchesInItsWindowsAndOnlyThere) {
+    harness::Options options;
+    options.fixedFrameMs = 16;
+    harness::Game game(options);
+    boss_shot_test::EnterFight(game, kBoss7Fight, 1, 0);
+    constexpr size_t kFamilies = std::size(kBoss7Timeline);
+    std::vector<std::vector<int>> was(kFamilies), counts(kFamilies);
+    for (size_t f = 0; f < kFamilies; ++f) kBoss7Timeline[f].tookOff(was[f]);
+    for (int frame = 0; frame < 1300; ++frame) {
+        const int tested = boss7State.attackCounter + 1;
+        game.RunFrames(1);
+        for (size_t f = 0; f < kFamilies; ++f) {
+            if (kBoss7Timeline[f].tookOff(was[f]) > 0) counts[f].push_back(tested);
+        }
+    }
+    ASSERT_EQ(boss7State.attackCounter, 0) << "the cycle did not wrap after 1300";
+    for (size_t f = 0; f < kFamilies; ++f) {
+        const Timeline& t = kBoss7Timeline[f];
+        SCOPED_TRACE(t.name);
+        ASSERT_FALSE(counts[f].empty());
+        EXPECT_EQ(counts[f].front(), t.first);
+        for (int count : counts[f]) {
+            bool inside = false;
+            for (const Window& w : t.windows) inside = inside || (count >= w.from && count <= w.to);
+            EXPECT_TRUE(inside) << "launched at " << count;
+        }
+        for (const Window& w : t.windows) {
+            bool seen = false;
+            for (int count : counts[f]) seen = seen || (count >= w.from && count <= w.to);
+            EXPECT_TRUE(seen) << "nothing in [" << w.from << ", " << w.to << "]";
+        }
+    }
+}
 
 // Boss 7 wraps after 1300 at every level but 3, where the arm phase runs on to 2710; boss 3
 // (stage 5) after 3000 at every level but 2 and 3, where it runs on to 4390. A level outside
