@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "layout/layout_profile.h"
+#include "platform/headless/headless.h"
 #include "tests/bosses/boss_shot_fixture.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using boss_shot_test::Fight;
 using boss_shot_test::kBoss1Fight;
 using boss_shot_test::kBoss3Fight;
@@ -47,19 +50,42 @@ const Moment kMoments[] = {
     {"fan", 8, kBoss8Fight, 159, 230},
 };
 
+// Lit pixels of the play field in the last frame shown: a frame drawn without the game's
+// pictures is black there.
+int LitField() {
+    const plat::headless::Frame* frame = plat::headless::LastFrame();
+    if (!frame) return 0;
+    int lit = 0;
+    for (int y = 0; y < frame->height; ++y) {
+        for (int x = LayoutProfile::fieldLeft; x < LayoutProfile::fieldRight; ++x) {
+            lit += frame->pixels[static_cast<size_t>(y * frame->width + x)] != 0;
+        }
+    }
+    return lit;
+}
+
 TEST(BossDropFrameDump, BossesDroppingTheirShots) {
     const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "set TOLVANE_DUMP_DIR to write the frames";
+    // Each game runs in a folder of its own, so a data folder named from here is made whole
+    // before the first one is entered.
+    const char* data = std::getenv("TOLVANE_DATA_DIR");
+    const fs::path pictures = fs::absolute(data && *data ? data : ".");
+    if (!fs::exists(pictures / "IMAGE")) {
+        GTEST_SKIP() << "no IMAGE folder in " << pictures << " (TOLVANE_DATA_DIR)";
+    }
     for (const Moment& m : kMoments) {
         harness::WorkDir work;
         harness::Options options;
         options.fixedFrameMs = 16;
+        options.dataDir = pictures.string();
         harness::Game game(options);
         boss_shot_test::EnterFight(game, m.fight, 3, m.from);
         while (m.fight.boss->attackCounter < m.to) game.RunFrames(1);
-        EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
-                                   std::to_string(LayoutProfile::screenWidth) + "-boss" +
-                                   std::to_string(m.boss) + "-drops-" + m.name + ".bmp"));
+        const std::string name = std::to_string(LayoutProfile::screenWidth) + "-boss" +
+                                 std::to_string(m.boss) + "-drops-" + m.name;
+        EXPECT_GT(LitField(), 0) << name;
+        EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" + name + ".bmp"));
     }
 }
 
