@@ -1,12 +1,14 @@
 // Bosses 6 to 8 in their stages: boss 7's drops, rings, fans, arcs and walls launch in stage 2
 // at the attack counts their windows and first ticks give, bosses 6 and 8 likewise in the
 // alternative stages, entered directly; and the attack counters of stages 2 and 5 wrap at
-// every level.
+// every level; out of stage 2 boss 7's shots never fly.
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <ostream>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/bosses/boss_shot_fixture.h"
@@ -191,6 +193,74 @@ TEST_F(Boss7Cycle, EveryFamilyLaunchesInItsWindowsAndOnlyThere) {
         }
     }
 }
+
+// Boss 7 flies only in stage 2. The alternative stage 2 schedules its pairs and triplets from
+// boss 2's timeline, from the parked boss 7, so each is parked by the Move of the frame that
+// launched it; stage 5 moves and draws boss 7's other families and never launches them.
+struct ParkedCase {
+    const char* name;
+    Fight fight;
+    int frames;
+    std::vector<std::pair<std::span<ShotRecord>, int>> timers;  // each pool's timer at the end
+    std::vector<std::span<AimedRingShot>> rings;
+};
+
+void PrintTo(const ParkedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Boss 2 in the alternative stage 2, below its attack gate.
+constexpr Fight kBoss2AltFight{scene::kStage2Alt, &boss2State, 1050, 0, 500};
+
+const ParkedCase kParked[] = {
+    // Counts 1 to 250: [0, 100] calls A and B 100 times, [100, 200] C and D 101 times.
+    {"Stage2AltPairsAndTriplets",
+     kBoss2AltFight,
+     250,
+     {{Boss7ShotA::records, 100},
+      {Boss7ShotB::records, 100},
+      {Boss7ShotC::records, 101},
+      {Boss7ShotD::records, 101}},
+     {}},
+    {"Stage5",
+     kBoss3Fight,
+     400,
+     {{Boss7ShotE::records, 0},
+      {Boss7ShotF::records, 0},
+      {Boss7ShotG::records, 0},
+      {Boss7ShotH::records, 0},
+      {Boss7ShotI::records, 0},
+      {Boss7ShotJ::records, 0},
+      {Boss7ShotK::records, 0},
+      {Boss7ShotL::records, 0},
+      {Boss7ShotM::records, 0}},
+     {Boss7RingA::records, Boss7RingB::records}},
+};
+
+using Boss7Parked = InStage<ParkedCase>;
+
+TEST_P(Boss7Parked, ItsShotsNeverFlyOutsideStage2) {
+    const ParkedCase& c = GetParam();
+    harness::Game game(Fixed());
+    boss_shot_test::EnterFight(game, c.fight, 1, 0);
+    for (int frame = 0; frame < c.frames; ++frame) {
+        game.RunFrames(1);
+        for (const auto& [pool, timer] : c.timers) {
+            for (const ShotRecord& r : pool) {
+                ASSERT_EQ(r.active, 0) << "frame " << frame;
+                ASSERT_EQ(r.y, 2550) << "frame " << frame;
+            }
+        }
+        for (std::span<AimedRingShot> pool : c.rings) {
+            for (const AimedRingShot& r : pool) ASSERT_EQ(r.active, 0) << "frame " << frame;
+        }
+    }
+    ASSERT_GE(c.fight.boss->attackCounter, c.frames) << "the boss stopped attacking";
+    for (const auto& [pool, timer] : c.timers) EXPECT_EQ(pool[0].fireTimer, timer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Boss7Parked, ::testing::ValuesIn(kParked),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Boss 7 wraps after 1300 at every level but 3, where the arm phase runs on to 2710; boss 3
 // (stage 5) after 3000 at every level but 2 and 3, where it runs on to 4390. A level outside
