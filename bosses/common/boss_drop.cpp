@@ -33,6 +33,12 @@ void Spawn(std::span<ShotRecord> records, const Drop& drop, int i, int first) {
             record.x = x + drop.launchX[m];
             for (int k = 0; k < drop.members; ++k) records[first + k].y = y + drop.launchY[k];
             break;
+        case Places::Group:
+            for (int k = 0; k < drop.members; ++k) {
+                records[first + k].x = x + drop.launchX[k];
+                records[first + k].y = y + drop.launchY[k];
+            }
+            break;
     }
 }
 

@@ -25,6 +25,7 @@ enum class Places {
     Own,     // the launched record's x and y
     GroupX,  // every member's x, and the launched record's y: a twin pair is placed as a whole
     GroupY,  // the launched record's x, and every member's y, flying or not
+    Group,   // every member's x and y, flying or not: a wall goes back into line as a whole
 };
 
 enum class Look {
@@ -158,6 +159,38 @@ inline constexpr Row kLeftFan3{-30, -60, -90};
 inline constexpr Row kFan5{-100, -50, 0, 50, 100};
 inline constexpr Row kNarrowFan5{-80, -40, 0, 40, 80};
 inline constexpr Row kArc7{-210, -140, -70, 0, 70, 140, 210};
+
+// The same drop with member m drawn from cells[m] (Keyed and Added).
+constexpr Drop WithCells(Drop drop, std::array<int, kMaxMembers> cells) {
+    drop.cells = cells;
+    return drop;
+}
+
+// A fan of 5 from x + ex: the middle member lowest on the V, falling at 130 px/s and opening.
+constexpr Drop Fan(const BossState& boss, Look look, Sprite sprite, float ex, int cycle,
+                   std::array<int, kMaxGroups> fire) {
+    return Groups(boss, 5, look, sprite, ex, Mirror(110, 133, 140), cycle, fire, 130, 0, kFan5,
+                  bullet_model::kBox20);
+}
+
+// An arc of 5 from x + ex, higher up the body and slower than a fan; member m draws cell m.
+constexpr Drop Arc(const BossState& boss, Look look, Sprite sprite, float ex, int cycle,
+                   std::array<int, kMaxGroups> fire) {
+    return WithCells(Groups(boss, 5, look, sprite, ex, Mirror(60, 83, 90), cycle, fire, 120, 0,
+                            kFan5, bullet_model::kBoxCell405),
+                     {0, 1, 2, 3, 4});
+}
+
+// A wall: member m leaves (x + xs[m], y + profile[m]), animated from the strip, and a launch
+// puts the whole row back in place.
+constexpr Drop Wall(const BossState& boss, Row xs, Row profile, int cycle,
+                    std::array<int, kMaxGroups> fire, float fall, Row drift, PlayerBox box) {
+    Drop drop =
+        Groups(boss, 5, Look::Strip, kStripShot, 0, profile, cycle, fire, fall, 0, drift, box);
+    drop.launchX = xs;
+    drop.places = Places::Group;
+    return drop;
+}
 
 // Advances the timers and launches the groups whose fire value they reach.
 void Schedule(std::span<ShotRecord> records, const Drop& drop);

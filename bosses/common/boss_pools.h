@@ -66,12 +66,12 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss1PelletC, ShotRecord, 4, kFrame10, R)       \
     E(1)                                              \
     S(2)                                              \
-    A(Boss7ShotC, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotD, ShotRecord, 10, kFrame10, P)        \
+    A(Boss7ShotC, ShotRecord, 20, kFrame10, R)        \
+    A(Boss7ShotD, ShotRecord, 20, kFrame10, R)        \
     A(Boss2RingA, AimedRingShot, 72, kFrame10, R)     \
     A(Boss2RingB, AimedRingShot, 72, kFrame10, R)     \
-    A(Boss7ShotA, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotB, ShotRecord, 10, kFrame10, P)        \
+    A(Boss7ShotA, ShotRecord, 30, kFrame10, R)        \
+    A(Boss7ShotB, ShotRecord, 30, kFrame10, R)        \
     A(Boss2ShotA, ShotRecord, 50, kFrame10, R)        \
     A(Boss2ShotB, ShotRecord, 50, kFrame10, R)        \
     A(Boss2ShotC, ShotRecord, 50, kFrame10, R)        \
@@ -229,16 +229,16 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss6LaserD, AimedChainShot, 6, kFrame10, R)    \
     A(Boss6LaserE, AimedChainShot, 6, kFrame10, R)    \
     A(Boss6LaserF, AimedChainShot, 6, kFrame10, R)    \
-    A(Boss6ShotA, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotB, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotC, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotD, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotE, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotF, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotG, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotH, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6ShotI, ShotRecord, 10, kFrame10, P)        \
-    A(Boss6RingA, AimedRingShot, 12, kFrame10Fan, P)  \
+    A(Boss6ShotA, ShotRecord, 20, kFrame10, R)        \
+    A(Boss6ShotB, ShotRecord, 20, kFrame10, R)        \
+    A(Boss6ShotC, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6ShotD, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6ShotE, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6ShotF, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6ShotG, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6ShotH, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6ShotI, ShotRecord, 50, kFrame10, R)        \
+    A(Boss6RingA, AimedRingShot, 300, kFrame10Fan, R) \
     A(Boss6PelletA, ShotRecord, 2, kFrame10, R)       \
     A(Boss6PelletB, ShotRecord, 2, kFrame10, R)       \
     A(Boss6PelletC, ShotRecord, 2, kFrame10, R)       \
@@ -271,17 +271,17 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss7SpinnerJ, AimedChainShot, 5, kFrame10, R)  \
     A(Boss7SpinnerK, AimedChainShot, 5, kFrame10, R)  \
     A(Boss7SpinnerL, AimedChainShot, 5, kFrame10, R)  \
-    A(Boss7ShotE, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotF, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7RingA, AimedRingShot, 12, kFrame10, P)     \
-    A(Boss7RingB, AimedRingShot, 12, kFrame10, P)     \
-    A(Boss7ShotG, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotH, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotI, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotJ, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotK, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotL, ShotRecord, 10, kFrame10, P)        \
-    A(Boss7ShotM, ShotRecord, 10, kFrame10, P)        \
+    A(Boss7ShotE, ShotRecord, 20, kFrame10, R)        \
+    A(Boss7ShotF, ShotRecord, 20, kFrame10, R)        \
+    A(Boss7RingA, AimedRingShot, 72, kFrame10, R)     \
+    A(Boss7RingB, AimedRingShot, 72, kFrame10, R)     \
+    A(Boss7ShotG, ShotRecord, 50, kFrame10, R)        \
+    A(Boss7ShotH, ShotRecord, 50, kFrame10, R)        \
+    A(Boss7ShotI, ShotRecord, 50, kFrame10, R)        \
+    A(Boss7ShotJ, ShotRecord, 50, kFrame10, R)        \
+    A(Boss7ShotK, ShotRecord, 50, kFrame10, R)        \
+    A(Boss7ShotL, ShotRecord, 50, kFrame10, R)        \
+    A(Boss7ShotM, ShotRecord, 50, kFrame10, R)        \
     A(Boss7PelletA, ShotRecord, 2, kFrame10, R)       \
     A(Boss7PelletB, ShotRecord, 2, kFrame10, R)       \
     A(Boss7PelletC, ShotRecord, 2, kFrame10, R)       \
@@ -293,11 +293,11 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss7PelletI, ShotRecord, 4, kFrame10, R)       \
     E(7)                                              \
     S(8)                                              \
-    A(Boss8ShotA, ShotRecord, 10, kFrame10, P)        \
-    A(Boss8ShotB, ShotRecord, 10, kFrame10, P)        \
-    A(Boss8ShotC, ShotRecord, 10, kFrame10, P)        \
-    A(Boss8ShotD, ShotRecord, 10, kFrame10, P)        \
-    A(Boss8ShotE, ShotRecord, 10, kFrame10, P)        \
+    A(Boss8ShotA, ShotRecord, 50, kFrame10, R)        \
+    A(Boss8ShotB, ShotRecord, 50, kFrame10, R)        \
+    A(Boss8ShotC, ShotRecord, 50, kFrame10, R)        \
+    A(Boss8ShotD, ShotRecord, 50, kFrame10, R)        \
+    A(Boss8ShotE, ShotRecord, 50, kFrame10, R)        \
     A(Boss3RingE, AimedRingShot, 300, kFrame10, R)    \
     A(Boss8PelletA, ShotRecord, 2, kFrame10, R)       \
     A(Boss8PelletB, ShotRecord, 2, kFrame10, R)       \

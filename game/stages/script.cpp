@@ -34,6 +34,10 @@ bool GateHolds(Gate gate) {
             return level == 2 || level == 3;
         case Gate::Level3:
             return level == 3;
+        case Gate::LevelNot3:
+            return level != 3;
+        case Gate::LevelNot23:
+            return level != 2 && level != 3;
         case Gate::Mode1:
             return gameMode == 1;
         case Gate::Mode2:

@@ -50,6 +50,8 @@ enum class Gate : uint8_t {
     Level12,  // level 1 or 2
     Level23,  // level 2 or 3
     Level3,
+    LevelNot3,   // any level but 3, those outside 1 to 3 as well
+    LevelNot23,  // any level but 2 and 3
     Mode1,
     Mode2,
     ModeNot1,

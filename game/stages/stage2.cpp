@@ -243,7 +243,7 @@ const Definition kStage2{
     .starsOffA = 150,
     .starsOffB = 150,
     .boss = {STAGE_BOSS(7), .phaseFrom = 1060, .phaseTo = 11100, .attackBelow = 980,
-             .wraps = {{{Gate::Level12, 1300}, {Gate::Level3, 2710}}}},
+             .wraps = {{{Gate::LevelNot3, 1300}, {Gate::Level3, 2710}}}},
     .timeline = kTimeline,
     .enemies = kEnemies,
     .attacks = kAttacks,

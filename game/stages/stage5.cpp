@@ -183,7 +183,7 @@ const Definition kStage5{
     .starsOffA = 200,
     .starsOffB = 200,
     .boss = {STAGE_BOSS(3), .phaseFrom = 1260, .phaseTo = 11100, .attackBelow = 1480,
-             .wraps = {{{Gate::Level1, 3000}, {Gate::Level23, 4390}}}},
+             .wraps = {{{Gate::LevelNot23, 3000}, {Gate::Level23, 4390}}}},
     .timeline = kTimeline,
     .enemies = kEnemies,
     .attacks = kAttacks,

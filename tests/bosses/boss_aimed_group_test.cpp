@@ -1,4 +1,4 @@
-// Boss 1's aimed spreads and the aimed rings of bosses 2 and 3: the group schedule with its
+// Boss 1's aimed spreads and the aimed rings of bosses 2, 3, 6 and 7: the group schedule with its
 // wraps and its unreachable groups, partial groups, the members' headings, the leave bounds of
 // both programs, the ship's box and drawing.
 #include <numbers>
@@ -80,6 +80,12 @@ const Family kFamilies[] = {
      110, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
     {RING(Boss4RingB), &boss4State, 12, {30, 60, 90, 120, 150, 180}, 280,
      310, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss6RingA), &boss6State, 30, {30, 60, 120, 150, 180, 210, 240, 300, 330, 360}, 420,
+     220, 190, 20, 100, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss7RingA), &boss7State, 12, {30, 50, 90, 110, 130, 150}, 230,
+     140, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
+    {RING(Boss7RingB), &boss7State, 12, {30, 50, 90, 110, 130, 150}, 230,
+     340, 130, 20, 140, true, -20, 10, 30, 20, 30, 24},
 };
 // clang-format on
 
@@ -119,7 +125,8 @@ class BossAimedGroups : public BossTest {
   protected:
     void SetUp() override {
         BossTest::SetUp();
-        for (BossState* boss : {&boss1State, &boss2State, &boss3State, &boss4State, &boss5State}) {
+        for (BossState* boss : {&boss1State, &boss2State, &boss3State, &boss4State, &boss5State,
+                                &boss6State, &boss7State}) {
             boss->x = 100 + LayoutProfile::offsetX;
             boss->y = 0;
         }

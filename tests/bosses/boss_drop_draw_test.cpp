@@ -1,4 +1,4 @@
-// How the drops and pellets of bosses 1 to 3 are drawn: which cell of which picture, copied
+// How the drops and pellets of the bosses are drawn: which cell of which picture, copied
 // with its colour key or added to what lies below, and the strip's turn.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,21 @@ const DrawCase kDraws[] = {
     {FAMILY(Boss3ShotC), &img::VAL20241, 24, 20, 20, 7, 5, 5, true, 6},
     {FAMILY(Boss3ShotE), &img::VAL20241, 24, 20, 20, 2, 23, 23, true, 0},
     {FAMILY(Boss3ShotG), &img::VALL20, 1, 20, 20, 2, 0, 0, true, 0},
+    {FAMILY(Boss6ShotA), &img::VAL405, 7, 40, 40, 1, 0, 3, true, 0},
+    {FAMILY(Boss7ShotF), &img::VAL405, 7, 40, 40, 0, 0, 2, true, 0},
+    {FAMILY(Boss7ShotF), &img::VAL405, 7, 40, 40, 1, 0, 4, true, 0},
+    {FAMILY(Boss7ShotA), &img::VAL405, 7, 40, 40, 3, 0, 4, false, 0},
+    {FAMILY(Boss7ShotA), &img::VAL405, 7, 40, 40, 5, 0, 6, false, 0},
+    {FAMILY(Boss7ShotB), &img::VAL405, 7, 40, 40, 0, 0, 2, false, 0},
+    {FAMILY(Boss7ShotB), &img::VAL405, 7, 40, 40, 2, 0, 0, false, 0},
+    {FAMILY(Boss6ShotC), &img::VAL20241, 24, 20, 20, 4, 5, 5, true, 6},
+    {FAMILY(Boss6ShotD), &img::VAL401, 5, 40, 40, 8, 0, 3, true, 0},
+    {FAMILY(Boss6ShotH), &img::VAL20241, 24, 20, 20, 3, 23, 23, true, 0},
+    {FAMILY(Boss7ShotH), &img::VAL402, 5, 40, 40, 4, 0, 4, true, 0},
+    {FAMILY(Boss7ShotM), &img::VAL20241, 24, 20, 20, 0, 9, 9, true, 10},
+    {FAMILY(Boss8ShotA), &img::VALL20, 1, 20, 20, 2, 7, 0, false, 7},
+    {FAMILY(Boss8ShotB), &img::VAL402_2, 5, 40, 40, 6, 0, 1, false, 0},
+    {FAMILY(Boss8ShotE), &img::VAL402_2, 5, 40, 40, 4, 0, 4, false, 0},
     {FAMILY(Boss1PelletC), &img::VAL12, 1, 16, 16, 3, 0, 0, false, 0},
     {FAMILY(Boss3PelletA), &img::VAL12, 1, 16, 16, 1, 0, 0, false, 0},
 };

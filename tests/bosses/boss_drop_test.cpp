@@ -1,4 +1,4 @@
-// The falling drops of bosses 1 to 3: twin drops, arms and falling shot groups, one table of
+// The falling drops of the bosses: twin drops, triplets, arms, fans, arcs and walls, one table of
 // every family with the launch ticks, launch points, speeds and hit boxes the game gives them.
 #include <gtest/gtest.h>
 
@@ -60,6 +60,16 @@ const Box kBox20{10, 30, 20, 30};
 std::vector<Point> Five(float x, float p0, float p1, float p2) {
     return {{x, p0}, {x, p1}, {x, p2}, {x, p1}, {x, p0}};
 }
+// A wall: 5 members 22 px apart from x on the flat V.
+std::vector<Point> Wall(float x) {
+    return {{x, 50}, {x + 22, 73}, {x + 44, 80}, {x + 66, 73}, {x + 88, 50}};
+}
+const std::vector<int> kBy10{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+const std::vector<int> kBy20{20, 40, 60, 80, 100, 120, 140, 160, 180, 200};
+const std::vector<int> kTriplets{20, 40, 60, 80, 100, 140, 160, 180, 200, 220};
+const std::vector<int> kBursts{10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
+const std::vector<float> kWall5{-100, 0, 0, 0, 100};
+const Box kArcBox{0, 20, 0, 20};
 
 const DropCase kDrops[] = {
     // Twin drops: pairs of the left and right bullet.
@@ -355,6 +365,149 @@ const DropCase kDrops[] = {
      kBox20, true},
     {OPS(Boss3ShotG), &boss3State, 5, kBy80, 980, 80, Five(300, 170, 193, 200), 120, kFan5, kFan5,
      kBox20, true},
+    // Bosses 6 to 8: drop pairs and triplets.
+    {OPS(Boss6ShotA),
+     &boss6State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{110, 200}, {310, 200}},
+     200,
+     kStill2,
+     kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss6ShotB),
+     &boss6State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{70, 180}, {350, 180}},
+     200,
+     kStill2,
+     kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss7ShotC),
+     &boss7State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{90, 180}, {370, 180}},
+     200,
+     kStill2,
+     kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss7ShotD),
+     &boss7State,
+     2,
+     kTwinTicks,
+     150,
+     10,
+     {{60, 160}, {400, 160}},
+     200,
+     kStill2,
+     kStill2,
+     {-10, 30, 0, 30},
+     true},
+    {OPS(Boss7ShotE),
+     &boss7State,
+     2,
+     kTwinTicks1,
+     160,
+     10,
+     {{150, 130}, {310, 130}},
+     280,
+     kStill2,
+     kStill2,
+     {0, 20, 0, 20},
+     true},
+    {OPS(Boss7ShotF),
+     &boss7State,
+     2,
+     kTwinTicks1,
+     160,
+     10,
+     {{150, 130}, {310, 130}},
+     250,
+     kSpread120,
+     kSpread120,
+     {0, 20, 0, 20},
+     true},
+    {OPS(Boss7ShotA),
+     &boss7State,
+     3,
+     kTriplets,
+     250,
+     20,
+     {{110, 90}, {110, 113}, {110, 120}},
+     190,
+     {30, 105, 165},
+     {30, 105, 165},
+     {0, 20, 0, 20},
+     true},
+    {OPS(Boss7ShotB),
+     &boss7State,
+     3,
+     kTriplets,
+     250,
+     20,
+     {{350, 90}, {350, 113}, {350, 120}},
+     190,
+     {-30, -105, -165},
+     {-30, -105, -165},
+     {0, 20, 0, 20},
+     true},
+    // Bosses 6 to 8: fans, arcs and walls.
+    {OPS(Boss6ShotC), &boss6State, 5, kBy30, 360, 30, Five(220, 110, 133, 140), 130, kFan5, kFan5,
+     kBox20, true},
+    {OPS(Boss6ShotD), &boss6State, 5, kBy80, 940, 80, Five(170, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss6ShotE), &boss6State, 5, kBy80, 940, 80, Five(250, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss6ShotF), &boss6State, 5, kBy80, 940, 80, Five(90, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss6ShotG), &boss6State, 5, kBy80, 940, 80, Five(330, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss6ShotH),
+     &boss6State,
+     5,
+     kBy10,
+     160,
+     10,
+     Wall(76),
+     180,
+     {-200, 0, 0, 0, 200},
+     {-200, 0, 0, 0, 200},
+     kBox20,
+     true},
+    {OPS(Boss6ShotI), &boss6State, 5, kBy10, 160, 10, Wall(276), 180, kWall5, kWall5, kBox20, true},
+    {OPS(Boss7ShotG), &boss7State, 5, kBy20, 250, 20, Five(240, 110, 133, 140), 130, kFan5, kFan5,
+     kBox20, true},
+    {OPS(Boss7ShotH), &boss7State, 5, kBy80, 940, 80, Five(200, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss7ShotI), &boss7State, 5, kBy80, 940, 80, Five(260, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss7ShotJ), &boss7State, 5, kBursts, 270, 10, Five(110, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss7ShotK), &boss7State, 5, kBursts, 270, 10, Five(350, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss7ShotL), &boss7State, 5, kBy10, 160, 10, Wall(76), 180, kWall5, kWall5, kBox20, true},
+    {OPS(Boss7ShotM), &boss7State, 5, kBy10, 160, 10, Wall(316), 180, kWall5, kWall5, kBox20, true},
+    {OPS(Boss8ShotA), &boss8State, 5, kBy20, 250, 20, Five(230, 110, 133, 140), 130, kFan5, kFan5,
+     kBox20, true},
+    {OPS(Boss8ShotB), &boss8State, 5, kBy60, 720, 60, Five(180, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss8ShotC), &boss8State, 5, kBy60, 720, 60, Five(260, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss8ShotD), &boss8State, 5, kBy60, 720, 60, Five(100, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
+    {OPS(Boss8ShotE), &boss8State, 5, kBy60, 720, 60, Five(340, 60, 83, 90), 120, kFan5, kFan5,
+     kArcBox, true},
 };
 
 class BossDrop : public boss_shot_test::BossShotTest,
@@ -481,6 +634,27 @@ TEST_F(BossDrop, APartialGroupPullsItsStragglersBackToTheirRows) {
     EXPECT_FLOAT_EQ(r[0].x, 50);
     EXPECT_FLOAT_EQ(r[4].x, 300);
     for (int m : {1, 2, 3}) EXPECT_FLOAT_EQ(r[m].x, 250) << m;
+}
+
+// A wall comes due while some of its members still fall: the whole row goes back into line,
+// x and y, and only the free members are launched anew.
+TEST_F(BossDrop, AWallDueAgainPutsItsWholeRowBackInLine) {
+    std::span<ShotRecord> r = Boss7ShotL::records;
+    for (int call = 1; call <= 10; ++call) Boss7ShotL::Schedule(0, 0);
+    for (int m : {0, 1, 2}) Boss7ShotL::records[m] = ShotRecord{0, 10, -500, 2550, 0, 0, 0};
+    r[3].x = 40;
+    r[3].y = 400;
+    r[4].x = 500;
+    r[4].y = 410;
+    boss7State.x = 150;
+    boss7State.y = 0;
+    for (int call = 11; call <= 160; ++call) Boss7ShotL::Schedule(0, 0);
+    const Point row[] = {{226, 50}, {248, 73}, {270, 80}, {292, 73}, {314, 50}};
+    for (int m = 0; m < 5; ++m) {
+        EXPECT_EQ(r[m].active, 1) << m;
+        EXPECT_FLOAT_EQ(r[m].x, row[m].x) << m;
+        EXPECT_FLOAT_EQ(r[m].y, row[m].y) << m;
+    }
 }
 
 // A pair whose tick comes while it still falls is skipped for the cycle.

@@ -1,4 +1,4 @@
-// What the tests of the bosses' shots share: a fresh stage with bosses 1 to 4 at one known
+// What the tests of the bosses' shots share: a fresh stage with the bosses at one known
 // place and the ship out of reach, and a way into a stage with a boss attacking.
 #pragma once
 
@@ -18,13 +18,14 @@ namespace boss_shot_test {
 // The bottom of the screen, where a falling shot leaves.
 constexpr float kBottom = TOLVANE_SCREEN == 800 ? 600 : 480;
 
-// Bosses 1 to 4 at (123, 7); a quarter of a second a frame, so that every step is exact.
+// The bosses at (123, 7); a quarter of a second a frame, so that every step is exact.
 class BossShotTest : public testing_support::GameWorldTest {
   protected:
     void SetUp() override {
         GameWorldTest::SetUp();
         ResetStage();
-        for (BossState* b : {&boss1State, &boss2State, &boss3State, &boss4State}) {
+        for (BossState* b : {&boss1State, &boss2State, &boss3State, &boss4State, &boss6State,
+                             &boss7State, &boss8State}) {
             b->x = 123;
             b->y = 7;
         }
@@ -61,6 +62,10 @@ inline constexpr Fight kBoss1Fight{scene::kStage1, &boss1State, 1100, 140, 1000}
 inline constexpr Fight kBoss3Fight{scene::kStage5, &boss3State, 1260, 100, 1400};
 // Boss 4 inside its phase, at its resting place, below its attack gate.
 inline constexpr Fight kBoss4Fight{scene::kStage3, &boss4State, 1470, 80, 700};
+// Boss 7 in stage 2; bosses 6 and 8 in the alternative stages 4 and 5, entered directly.
+inline constexpr Fight kBoss6Fight{scene::kStage4Alt, &boss6State, 1250, 140, 1300};
+inline constexpr Fight kBoss7Fight{scene::kStage2, &boss7State, 1060, 150, 900};
+inline constexpr Fight kBoss8Fight{scene::kStage5Alt, &boss8State, 1800, 80, 1100};
 
 inline void EnterFight(harness::Game& game, const Fight& fight, int level, int counter) {
     game.RunFrames(2);
