@@ -333,7 +333,7 @@ bool LoadBmpFile(const std::string& path, BmpImage& out) {
     size_t length = 0;
     bool whole = true;
     try {
-        // Read at once when the size is known; on in pieces for whatever is not.
+        // Read at once when the size is known; on in chunks for whatever is not.
         if (std::fseek(f, 0, SEEK_END) == 0) {
             const long size = std::ftell(f);
             std::rewind(f);

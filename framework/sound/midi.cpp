@@ -33,7 +33,7 @@ Sequencer seq;
 std::unique_ptr<Song> openSong;  // the piece behind the "device"; null when none is open
 bool synthOpening = false;       // the soundfont is loading behind the scenes that need none
 
-// A piece started while the soundfont still loads waits for it: the music, and the end notice
+// Music started while the soundfont still loads waits for it: the music, and the end notice
 // a scene may wait for, then keep their places against the scene.
 void AwaitSynth() {
     if (!synthOpening) return;

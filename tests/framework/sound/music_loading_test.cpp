@@ -1,5 +1,5 @@
 // The soundfont loads behind the scenes that play no music: sound effects play meanwhile, and a
-// piece started before the synthesiser is ready waits for it, then plays from its start with
+// tune started before the synthesiser is ready waits for it, then plays from its start with
 // its end notice as far from the start as ever.
 #include <gtest/gtest.h>
 
@@ -67,9 +67,9 @@ TEST_F(MusicLoading, EffectsPlayWhileTheSoundfontLoads) {
     plat::headless::HoldSynthOpening(false);
 }
 
-// With a soundfont the piece plays from its first frame after the wait and ends 22050 frames
+// With a soundfont the tune plays from its first frame after the wait and ends 22050 frames
 // later; without one the game goes on silently. Either way the scene's call waited.
-TEST_F(MusicLoading, APieceStartedWhileLoadingWaitsThenPlaysFromItsStart) {
+TEST_F(MusicLoading, MusicStartedWhileLoadingWaitsThenPlaysFromItsStart) {
     for (bool soundfont : {true, false}) {
         SCOPED_TRACE(soundfont ? "with a soundfont" : "without");
         pastWait = false;

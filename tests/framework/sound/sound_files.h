@@ -127,7 +127,7 @@ inline Bytes Smf(int format, int division, const std::vector<Track>& tracks) {
 }
 
 // Hands every waiting window message to the window procedure, as the main loop does; returns how
-// many end-of-piece notices were among them.
+// many end-of-music notices were among them.
 inline int PumpMessages() {
     int notices = 0;
     plat::Event e;
