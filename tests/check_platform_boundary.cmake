@@ -1,10 +1,10 @@
 # Fails when a source outside platform/ and bench/ includes SDL, FluidSynth, FreeType,
-# fontconfig or iconv.
+# fontconfig or iconv. The SDL backend's own tests may hold its output against SDL's.
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
 set(offenders "")
 foreach(src ${sources})
-  if(src MATCHES "^(platform|bench|build[^/]*)/")
+  if(src MATCHES "^(platform|bench|build[^/]*|tests/platform_sdl)/")
     continue()
   endif()
   file(STRINGS ${SOURCE_DIR}/${src} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 namespace kzDraw {
@@ -25,6 +26,8 @@ class Reader {
                (static_cast<uint32_t>(data_[at + 3]) << 24);
     }
     size_t Size() const { return size_; }
+    // Only for bytes Has() has vouched for.
+    const uint8_t* At(size_t at) const { return data_ + at; }
 
   private:
     const uint8_t* data_;
@@ -174,42 +177,49 @@ struct Canvas {
     }
 };
 
+// One row of uncompressed pixels; ReadHeader has checked that every row is in the file.
+void DecodeRow(const uint8_t* in, const Header& h, const std::vector<uint32_t>& palette,
+               uint32_t* out) {
+    const int64_t width = h.width;
+    switch (h.bpp) {
+        case 1:
+            for (int64_t x = 0; x < width; ++x) out[x] = palette[(in[x / 8] >> (7 - x % 8)) & 1];
+            break;
+        case 4:
+            for (int64_t x = 0; x < width; ++x)
+                out[x] = palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF];
+            break;
+        case 8:
+            for (int64_t x = 0; x < width; ++x) out[x] = palette[in[x]];
+            break;
+        case 16:
+            for (int64_t x = 0; x < width; ++x) {
+                const uint32_t p = in[x * 2] | (static_cast<uint32_t>(in[x * 2 + 1]) << 8);
+                out[x] = (h.red.Get(p) << 16) | (h.green.Get(p) << 8) | h.blue.Get(p);
+            }
+            break;
+        case 24:
+            for (int64_t x = 0; x < width; ++x, in += 3)
+                out[x] = (static_cast<uint32_t>(in[2]) << 16) |
+                         (static_cast<uint32_t>(in[1]) << 8) | in[0];
+            break;
+        default:
+            for (int64_t x = 0; x < width; ++x, in += 4) {
+                const uint32_t p = in[0] | (static_cast<uint32_t>(in[1]) << 8) |
+                                   (static_cast<uint32_t>(in[2]) << 16) |
+                                   (static_cast<uint32_t>(in[3]) << 24);
+                out[x] = (h.red.Get(p) << 16) | (h.green.Get(p) << 8) | h.blue.Get(p);
+            }
+            break;
+    }
+}
+
 bool DecodeRaw(const Reader& in, const Header& h, const std::vector<uint32_t>& palette,
                Canvas& canvas) {
     const int64_t stride = Stride(h);
-    for (int64_t row = 0; row < h.height; ++row) {
-        const size_t at = h.pixelsAt + static_cast<size_t>(row * stride);
-        uint32_t* out = canvas.Row(row);
-        for (int64_t x = 0; x < h.width; ++x) {
-            uint32_t value = 0;
-            switch (h.bpp) {
-                case 1:
-                    value = palette[(in.U8(at + x / 8) >> (7 - x % 8)) & 1];
-                    break;
-                case 4:
-                    value = palette[(in.U8(at + x / 2) >> (x % 2 == 0 ? 4 : 0)) & 0xF];
-                    break;
-                case 8:
-                    value = palette[in.U8(at + x)];
-                    break;
-                case 16: {
-                    const uint32_t p = in.U16(at + x * 2);
-                    value = (h.red.Get(p) << 16) | (h.green.Get(p) << 8) | h.blue.Get(p);
-                    break;
-                }
-                case 24:
-                    value = (static_cast<uint32_t>(in.U8(at + x * 3 + 2)) << 16) |
-                            (static_cast<uint32_t>(in.U8(at + x * 3 + 1)) << 8) | in.U8(at + x * 3);
-                    break;
-                default: {
-                    const uint32_t p = in.U32(at + x * 4);
-                    value = (h.red.Get(p) << 16) | (h.green.Get(p) << 8) | h.blue.Get(p);
-                    break;
-                }
-            }
-            out[x] = value;
-        }
-    }
+    for (int64_t row = 0; row < h.height; ++row)
+        DecodeRow(in.At(h.pixelsAt + static_cast<size_t>(row * stride)), h, palette,
+                  canvas.Row(row));
     return true;
 }
 
@@ -266,10 +276,20 @@ bool DecodeRle(const Reader& in, const Header& h, const std::vector<uint32_t>& p
     }
 }
 
+// A failed read leaves an empty picture; the pixels' memory is kept for the next one.
+void Empty(BmpImage& image) {
+    image.width = 0;
+    image.height = 0;
+    image.rgb.clear();
+}
+
+// Buffers up to this many bytes are kept between files.
+constexpr size_t kKeptBuffer = size_t{16} << 20;
+
 }  // namespace
 
 bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& out) {
-    out = BmpImage{};
+    Empty(out);
     if (!data) return false;
     const Reader in(data, size);
     Header h;
@@ -284,42 +304,59 @@ bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& out) {
     const bool rle = h.compression == kRle8 || h.compression == kRle4;
     Canvas check{nullptr, h};
     if (rle && !DecodeRle(in, h, palette, check)) return false;
-    BmpImage image;
-    image.width = static_cast<int>(h.width);
-    image.height = static_cast<int>(h.height);
     try {
-        image.rgb.assign(static_cast<size_t>(h.width * h.height), 0);
+        out.rgb.assign(static_cast<size_t>(h.width * h.height), 0);
     } catch (const std::bad_alloc&) {
+        Empty(out);
         return false;  // reported as a picture that cannot be read
     }
-    Canvas canvas{&image, h};
+    Canvas canvas{&out, h};
     const bool ok = rle ? DecodeRle(in, h, palette, canvas) : DecodeRaw(in, h, palette, canvas);
-    if (!ok) return false;
-    out = std::move(image);
+    if (!ok) {
+        Empty(out);
+        return false;
+    }
+    out.width = static_cast<int>(h.width);
+    out.height = static_cast<int>(h.height);
     return true;
 }
 
 bool LoadBmpFile(const std::string& path, BmpImage& out) {
-    out = BmpImage{};
+    Empty(out);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[65536];
-    size_t got = 0;
     // A picture file larger than any picture we take is refused without reading it all.
     constexpr size_t kMaxFile = static_cast<size_t>(kMaxBmpPixels) * 4 + 65536;
+    // One buffer for the files read on this thread: fresh memory for every picture costs more
+    // in page faults than reading the picture does.
+    thread_local std::vector<uint8_t> bytes;
+    size_t length = 0;
     bool whole = true;
     try {
-        while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-            bytes.insert(bytes.end(), buffer, buffer + got);
-            if (bytes.size() > kMaxFile) break;
+        // Read at once when the size is known; on in chunks for whatever is not.
+        if (std::fseek(f, 0, SEEK_END) == 0) {
+            const long size = std::ftell(f);
+            std::rewind(f);
+            if (size > 0 && static_cast<unsigned long>(size) <= kMaxFile) {
+                if (bytes.size() < static_cast<size_t>(size))
+                    bytes.resize(static_cast<size_t>(size));
+                length = std::fread(bytes.data(), 1, static_cast<size_t>(size), f);
+            }
+        }
+        uint8_t chunk[65536];
+        size_t got = 0;
+        while (length <= kMaxFile && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+            if (bytes.size() < length + got) bytes.resize(length + got);
+            std::memcpy(bytes.data() + length, chunk, got);
+            length += got;
         }
     } catch (const std::bad_alloc&) {
         whole = false;
     }
     std::fclose(f);
-    if (!whole || bytes.size() > kMaxFile) return false;
-    return DecodeBmp(bytes.data(), bytes.size(), out);
+    const bool ok = whole && length <= kMaxFile && DecodeBmp(bytes.data(), length, out);
+    if (bytes.size() > kKeptBuffer) std::vector<uint8_t>().swap(bytes);
+    return ok;
 }
 
 }  // namespace kzDraw

@@ -1,5 +1,6 @@
 // The image object table: loading BMP pictures, empty objects, colour keys.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -66,10 +67,19 @@ uint16_t FromColorRef(uint32_t color) {
 std::unique_ptr<Surface16> SurfaceFromBmp(const BmpImage& image) {
     auto s = MakeSurface(image.width, image.height);
     if (!s) return nullptr;
+    // Each channel's 256 values worked out once, not once a pixel.
+    std::array<uint16_t, 256> red, green, blue;
+    for (uint32_t v = 0; v < 256; ++v) {
+        red[v] = FromRgb(v, 0, 0);
+        green[v] = FromRgb(0, v, 0);
+        blue[v] = FromRgb(0, 0, v);
+    }
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* in = image.rgb.data() + static_cast<size_t>(y) * image.width;
         uint16_t* out = s->Row(y);
-        for (int x = 0; x < image.width; ++x) out[x] = FromRgb(in[x] >> 16, in[x] >> 8, in[x]);
+        for (int x = 0; x < image.width; ++x)
+            out[x] = static_cast<uint16_t>(red[(in[x] >> 16) & 0xFF] | green[(in[x] >> 8) & 0xFF] |
+                                           blue[in[x] & 0xFF]);
     }
     return s;
 }
@@ -124,12 +134,16 @@ void KeyByLoadRule(DrawObject& o) {
 // Reads the picture beside the program into the slot. There are no bitmap resources in the
 // program, so a file that cannot be read is the end of it.
 bool LoadInto(DrawObject& o, const char* name) {
-    BmpImage image;
-    if (!LoadBmpFile(kzSystem::DataPath(name), image)) return false;
-    o.width = static_cast<uint16_t>(image.width);
-    o.height = static_cast<uint16_t>(image.height);
-    o.surface = internal::SurfaceFromBmp(image);
-    if (!o.surface) return false;
+    // Kept from picture to picture, as fresh memory for each costs more than its decoding.
+    thread_local BmpImage image;
+    const bool read = LoadBmpFile(kzSystem::DataPath(name), image);
+    if (read) {
+        o.width = static_cast<uint16_t>(image.width);
+        o.height = static_cast<uint16_t>(image.height);
+        o.surface = internal::SurfaceFromBmp(image);
+    }
+    if (image.rgb.capacity() > (size_t{4} << 20)) image = BmpImage{};
+    if (!read || !o.surface) return false;
     KeyByLoadRule(o);
     return true;
 }

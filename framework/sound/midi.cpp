@@ -10,6 +10,7 @@
 #include "framework/sound/kz_sound.h"
 #include "framework/sound/smf.h"
 #include "framework/system/kz_system.h"
+#include "platform/platform_synth_loading.h"
 
 int midiOpen = 0;
 int midiLoop = 1;
@@ -30,6 +31,17 @@ struct Sequencer {
 
 Sequencer seq;
 std::unique_ptr<Song> openSong;  // the piece behind the "device"; null when none is open
+bool synthOpening = false;       // the soundfont is loading behind the scenes that need none
+
+// Music started while the soundfont still loads waits for it: the music, and the end notice
+// a scene may wait for, then keep their places against the scene.
+void AwaitSynth() {
+    if (!synthOpening) return;
+    synthOpening = false;
+    const bool ready = plat::AwaitSynth();
+    kzSound::AudioLock lock;
+    seq.synthReady = ready;
+}
 
 void Dispatch(const Song& song, const SongEvent& e) {
     if (e.status == 0xF0) {
@@ -49,6 +61,7 @@ void ResetChannels() {
 
 // "seek to start" and "play": under the audio lock.
 void StartFromBeginning() {
+    AwaitSynth();
     kzSound::AudioLock lock;
     if (!seq.synthReady || !openSong) return;
     ResetChannels();
@@ -84,9 +97,14 @@ int Init() {
     midiLoop = 1;
     StopAndClose();
     // Music needs the output stream the sound effects open, and a soundfont. The soundfont loads
-    // outside the audio lock; the audio thread uses the synthesiser only once it is marked ready.
-    bool ready =
-        plat::SynthIsOpen() || (plat::AudioIsOpen() && plat::OpenSynth(plat::AudioSampleRate()));
+    // on a thread of its own while the first scenes, which play no music, run; the audio thread
+    // uses the synthesiser only once it is marked ready.
+    synthOpening = false;
+    const bool ready = plat::SynthIsOpen();
+    if (!ready && plat::AudioIsOpen()) {
+        plat::PrepareSynth(plat::AudioSampleRate());
+        synthOpening = true;
+    }
     kzSound::AudioLock lock;
     seq.synthReady = ready;
     return 1;

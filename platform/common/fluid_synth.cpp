@@ -1,6 +1,7 @@
 // FluidSynth as a plain synthesiser (see fluid_synth.h).
 #include "platform/common/fluid_synth.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -29,6 +30,16 @@ void Quiet(int, const char*, void*) {}
 void SilenceLog() {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluid_set_log_function(level, Quiet, nullptr);
+}
+
+// FluidSynth loads a soundfont's samples with OpenMP threads on every core, which spin while
+// they wait: loading behind the title, they would take the processor from it. One thread (the
+// caller's) loads them; the symbol is looked up so that a FluidSynth without OpenMP needs
+// nothing.
+void LoadOnOneThread() {
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(::dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+        set(1);
 }
 #endif
 
@@ -70,6 +81,7 @@ bool Open(int sampleRate) {
     // meant to be heard beside them.
     fluid_settings_setnum(settings, "synth.gain", 0.6);
     synth = new_fluid_synth(settings);
+    LoadOnOneThread();
     if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
         if (!warned)
             std::fprintf(stderr, "tolvane: cannot load the soundfont %s: music is off\n",

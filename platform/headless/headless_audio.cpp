@@ -2,10 +2,14 @@
 // fake, or the real one when a test wants to hear it.
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
+#include "platform/common/background_open.h"
 #include "platform/common/fluid_synth.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/platform_synth_loading.h"
 
 namespace plat {
 namespace {
@@ -78,7 +82,16 @@ void PostMidiDone() {
     PostEvent(e);
 }
 
-bool OpenSynth(int sampleRate) {
+namespace {
+
+// A prepared opening held by a test, and how many wait for one to end.
+std::mutex holdMutex;
+std::condition_variable holdChanged;
+bool holdOpening = false;
+std::atomic<int> awaiting{0};
+BackgroundOpen opening;
+
+bool OpenSynthNow(int sampleRate) {
     if (synth.open) return true;
     if (synth.useReal) {
         if (!fluid::Open(sampleRate)) return false;
@@ -91,7 +104,34 @@ bool OpenSynth(int sampleRate) {
     return true;
 }
 
+bool OpenHeld(int sampleRate) {
+    {
+        std::unique_lock<std::mutex> lock(holdMutex);
+        holdChanged.wait(lock, [] { return !holdOpening; });
+    }
+    return OpenSynthNow(sampleRate);
+}
+
+}  // namespace
+
+void PrepareSynth(int sampleRate) {
+    if (!opening.Running() && !synth.open) opening.Start(OpenHeld, sampleRate);
+}
+
+bool AwaitSynth() {
+    ++awaiting;
+    opening.Finish();
+    --awaiting;
+    return synth.open;
+}
+
+bool OpenSynth(int sampleRate) {
+    AwaitSynth();
+    return OpenSynthNow(sampleRate);
+}
+
 void CloseSynth() {
+    AwaitSynth();
     if (synth.real) fluid::Close();
     synth.open = false;
     synth.real = false;
@@ -99,7 +139,7 @@ void CloseSynth() {
 }
 
 bool SynthIsOpen() {
-    return synth.open;
+    return AwaitSynth();
 }
 
 void SynthMessage(uint8_t status, uint8_t data1, uint8_t data2) {
@@ -167,20 +207,26 @@ std::vector<int16_t> RenderAudioFrames(int frames) {
     return out;
 }
 
+// What a prepared opening writes is read only once it has ended.
 void SetSynthAvailable(bool available) {
+    AwaitSynth();
     synth.available = available;
 }
 void UseRealSynth(bool real) {
+    AwaitSynth();
     synth.useReal = real;
 }
 const std::vector<SynthRecord>& SynthRecords() {
+    AwaitSynth();
     return synth.records;
 }
 void ClearSynthRecords() {
+    AwaitSynth();
     synth.records.clear();
 }
 
 int SoundingNotes() {
+    AwaitSynth();
     int n = 0;
     for (const auto& channel : synth.sounding)
         for (int count : channel) n += count;
@@ -188,7 +234,20 @@ int SoundingNotes() {
 }
 
 uint64_t SynthFramesRendered() {
+    AwaitSynth();
     return synth.frames;
+}
+
+void HoldSynthOpening(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        holdOpening = hold;
+    }
+    holdChanged.notify_all();
+}
+
+int SynthAwaiters() {
+    return awaiting.load();
 }
 
 }  // namespace headless

@@ -41,6 +41,11 @@ void ClearSynthRecords();
 int SoundingNotes();
 // Frames the synthesiser has rendered since it was opened.
 uint64_t SynthFramesRendered();
+// The functions above wait for a prepared opening (PrepareSynth) to end. While held, a prepared
+// opening does not end, as if its soundfont were still loading; release it from another thread
+// once the main thread waits for it (SynthAwaiters above 0).
+void HoldSynthOpening(bool hold);
+int SynthAwaiters();
 
 // ---- Joysticks ----
 void ResetJoysticks();

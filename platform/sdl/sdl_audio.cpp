@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/common/fluid_synth.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -36,10 +35,11 @@ void Callback(void* /*userdata*/, Uint8* stream, int len) {
     }
 }
 
-// The callback must not run while the statics it reads are destroyed at exit.
+// The callback must not run while the statics it reads are destroyed at exit, nor may the
+// synthesiser be closed while it is still opening.
 void CloseAtExit() {
     CloseAudio();
-    fluid::Close();
+    CloseSynth();
 }
 
 }  // namespace

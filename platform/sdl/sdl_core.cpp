@@ -14,6 +14,7 @@
 #include "platform/common/common.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sdl_present.h"
 
 namespace plat {
 namespace {
@@ -29,6 +30,8 @@ struct SdlState {
     bool windowed = false;
     bool vsyncCapable = false;  // the display refreshes at a multiple of 60 Hz
     bool vsyncOn = false;
+    bool software = false;  // frames go into the window's own pixels, not through a renderer
+    sdl::SoftwarePresenter presenter;
     std::deque<Event> posted;
     bool altDown = false;
     // Test hook: an Esc press is injected after this many presented frames (0: never).
@@ -148,6 +151,14 @@ void ClampToScreen(int& x, int& y) {
     y = std::clamp(y, 0, std::max(0, S().height - 1));
 }
 
+// SDL's renderer maps the pointer to the picture's pixels; without it, we do.
+void PointerAt(int x, int y, Event& out) {
+    if (S().software) sdl::WindowToPicture(S().presenter.Placed(), x, y);
+    ClampToScreen(x, y);
+    out.x = x;
+    out.y = y;
+}
+
 // Translates one SDL event; false when it means nothing to the framework.
 bool Translate(const SDL_Event& in, Event& out) {
     auto& s = S();
@@ -171,6 +182,10 @@ bool Translate(const SDL_Event& in, Event& out) {
                     out.active = 0;
                     s.altDown = false;
                     return true;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // What covered the window may have taken the bars with it.
+                    s.presenter.Invalidate();
+                    return false;
                 default:
                     return false;
             }
@@ -192,9 +207,7 @@ bool Translate(const SDL_Event& in, Event& out) {
         }
         case SDL_MOUSEMOTION:
             out.type = EventType::MouseMove;
-            out.x = in.motion.x;
-            out.y = in.motion.y;
-            ClampToScreen(out.x, out.y);
+            PointerAt(in.motion.x, in.motion.y, out);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -205,9 +218,7 @@ bool Translate(const SDL_Event& in, Event& out) {
                 out.type = down ? EventType::RButtonDown : EventType::RButtonUp;
             else
                 return false;
-            out.x = in.button.x;
-            out.y = in.button.y;
-            ClampToScreen(out.x, out.y);
+            PointerAt(in.button.x, in.button.y, out);
             return true;
         }
         default:
@@ -249,6 +260,45 @@ bool EnsureVideo() {
     }
     s.videoUp = true;
     return true;
+}
+
+// SDL's renderer, unless the window's pixels are the faster way to the display here.
+bool OpenPresentation(sdl::PresentSetting setting) {
+    auto& s = S();
+    s.software = false;
+    if (setting != sdl::PresentSetting::Gpu) {
+        const bool gl = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_OPENGL) != 0;
+        const std::string glRenderer = gl ? sdl::GlRendererName(s.window) : "";
+        if (sdl::PresentInSoftware(setting, glRenderer.empty() ? nullptr : glRenderer.c_str())) {
+            // Straight to the display: not through a GL texture SDL would otherwise make for it.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            const SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+            s.software = surface && (surface->format->BytesPerPixel == 2 ||
+                                     surface->format->BytesPerPixel == 4);
+            if (s.software) return true;
+        }
+    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        std::fprintf(stderr, "tolvane: cannot create a renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void ShowBlack() {
+    auto& s = S();
+    if (s.software) {
+        SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+        if (!surface) return;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(s.window);
+        return;
+    }
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
 }
 
 }  // namespace
@@ -346,23 +396,22 @@ bool OpenWindow(const char* titleSjis) {
     }
     int x = s.windowed ? SDL_WINDOWPOS_CENTERED : 0;
     int y = s.windowed ? SDL_WINDOWPOS_CENTERED : 0;
-    s.window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
+    // A GL window first, to learn what draws GL here; a display without GL gets a plain one.
+    const sdl::PresentSetting setting = sdl::ReadPresentSetting(std::getenv("TOLVANE_PRESENT"));
+    if (setting != sdl::PresentSetting::Software)
+        s.window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!s.window) s.window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     if (!s.window) {
         std::fprintf(stderr, "tolvane: cannot create the window: %s\n", SDL_GetError());
         return false;
     }
-    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!s.renderer) {
-        std::fprintf(stderr, "tolvane: cannot create a renderer: %s\n", SDL_GetError());
+    if (!OpenPresentation(setting)) {
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
         return false;
     }
     SetDisplaySize(width, height);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderPresent(s.renderer);
+    ShowBlack();
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
     // Windows activates a newly shown window; SDL may not say so on every driver.
@@ -375,7 +424,7 @@ bool OpenWindow(const char* titleSjis) {
 
 bool SetDisplaySize(int width, int height) {
     auto& s = S();
-    if (!s.renderer || width <= 0 || height <= 0) return false;
+    if ((!s.renderer && !s.software) || width <= 0 || height <= 0) return false;
     s.width = width;
     s.height = height;
     if (s.windowed) {
@@ -389,6 +438,8 @@ bool SetDisplaySize(int width, int height) {
             SDL_SetWindowPosition(s.window, at.x, at.y);
         }
     }
+    s.presenter.Invalidate();
+    if (!s.renderer) return true;
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     SDL_RenderSetLogicalSize(s.renderer, width, height);
@@ -403,6 +454,8 @@ void CloseWindow() {
     s.texture = nullptr;
     s.renderer = nullptr;
     s.window = nullptr;
+    s.software = false;
+    s.presenter = sdl::SoftwarePresenter{};
 }
 
 bool WindowOpen() {
@@ -427,19 +480,24 @@ const uint32_t* ExpandTable(bool rgb555) {
     std::vector<uint32_t>& t = tables[rgb555 ? 1 : 0];
     if (t.empty()) {
         t.resize(65536);
-        for (uint32_t p = 0; p < 65536; ++p) {
-            uint32_t r = rgb555 ? (p >> 10) & 31 : (p >> 11) & 31;
-            uint32_t g = rgb555 ? ((p >> 5) & 31) << 1 | ((p >> 9) & 1) : (p >> 5) & 63;
-            uint32_t b = p & 31;
-            t[p] = (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
-        }
+        for (uint32_t p = 0; p < 65536; ++p) t[p] = sdl::Expand16(static_cast<uint16_t>(p), rgb555);
     }
     return t.data();
 }
-}  // namespace
+bool PresentInWindowPixels(const uint16_t* pixels, int width, int height, int pitch, bool rgb555) {
+    auto& s = S();
+    if (!s.presenter.Draw(pixels, width, height, pitch, rgb555, SDL_GetWindowSurface(s.window)))
+        return false;
+    if (s.presenter.WholeChanged()) return SDL_UpdateWindowSurface(s.window) == 0;
+    // The display already shows the rest.
+    const sdl::PictureRect& at = s.presenter.Changed();
+    if (at.h == 0) return true;
+    const SDL_Rect band{at.x, at.y, at.w, at.h};
+    return SDL_UpdateWindowSurfaceRects(s.window, &band, 1) == 0;
+}
 
-bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
-                  bool waitVBlank) {
+bool PresentThroughRenderer(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
+                            bool waitVBlank) {
     auto& s = S();
     if (!s.renderer || !pixels) return false;
     // A software renderer scales a 16-bit texture through SDL's slowest path; there we expand
@@ -480,6 +538,19 @@ bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
+    return true;
+}
+
+}  // namespace
+
+bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool rgb555,
+                  bool waitVBlank) {
+    auto& s = S();
+    if (s.software) {
+        if (!PresentInWindowPixels(pixels, width, height, pitch, rgb555)) return false;
+    } else if (!PresentThroughRenderer(pixels, width, height, pitch, rgb555, waitVBlank)) {
+        return false;
+    }
     ++s.presented;
     if (s.injectEscAfter != 0 && s.presented == s.injectEscAfter) {
         std::fprintf(stderr, "tolvane: Esc injected after %llu frames\n",
@@ -506,6 +577,9 @@ void ConfineCursor(bool on) {
 namespace sdl {
 bool CursorConfined() {
     return S().window && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_MOUSE_GRABBED) != 0;
+}
+bool PresentsInSoftware() {
+    return S().software;
 }
 }  // namespace sdl
 

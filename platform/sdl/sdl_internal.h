@@ -9,5 +9,7 @@ bool TakeRaiseRequest();
 bool TakeMidiDone();
 // Whether the pointer is confined to the window now.
 bool CursorConfined();
+// Whether frames go into the window's own pixels rather than through SDL's renderer.
+bool PresentsInSoftware();
 
 }  // namespace plat::sdl

@@ -25,18 +25,6 @@ std::vector<uint64_t> NoteOnFrames(uint64_t base, int key = -1) {
     return frames;
 }
 
-// Hands every waiting window message to the window procedure, as the main loop does; returns how
-// many end-of-piece notices were among them.
-int PumpMessages() {
-    int notices = 0;
-    plat::Event e;
-    while (plat::PollEvent(e)) {
-        if (e.type == plat::EventType::MidiDone) ++notices;
-        kzSystem::WindowProc(e);
-    }
-    return notices;
-}
-
 // Division 480; a quarter at 120 a minute is 0.5 s, 22050 frames.
 // Track 0: tempo 120, at tick 960 tempo 240; end at tick 1920.
 // Track 1: note 60 at tick 480 (0.5 s), note 62 at tick 1440 (1.0 s + 480 ticks at 240 = 1.25 s),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/sound/kz_sound.h"
+#include "framework/system/kz_system.h"
 #include "platform/headless/headless_audio.h"
 #include "tests/support/framework_fixture.h"
 
@@ -123,6 +124,18 @@ inline Bytes Smf(int format, int division, const std::vector<Track>& tracks) {
         b.insert(b.end(), t.bytes.begin(), t.bytes.end());
     }
     return b;
+}
+
+// Hands every waiting window message to the window procedure, as the main loop does; returns how
+// many end-of-music notices were among them.
+inline int PumpMessages() {
+    int notices = 0;
+    plat::Event e;
+    while (plat::PollEvent(e)) {
+        if (e.type == plat::EventType::MidiDone) ++notices;
+        kzSystem::WindowProc(e);
+    }
+    return notices;
 }
 
 // A fresh framework whose program folder is a temporary folder, with the sound and music
