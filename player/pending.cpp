@@ -2,13 +2,7 @@
 // runs without a ship. Each leaves this file when its own file arrives.
 #include "player/player.h"
 
-void CollideBomb() {}
 void MarkBossLocks() {}
-
-namespace Bomb {
-void Draw(int, int) {}
-void Schedule(int, int) {}
-}  // namespace Bomb
 
 #define PENDING_HOMING(name)   \
     namespace name {           \

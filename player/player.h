@@ -46,9 +46,11 @@ inline std::array<SpecialShotSlot, 200> slots;
 void Schedule(int = 0, int = 0);
 }  // namespace SpecialShot
 namespace Bomb {
-inline std::array<BombFragmentSlot, 80> fragments;
+inline std::array<BombFragmentSlot, 80> fragments;  // eight waves of ten
 void Draw(int = 0, int = 0);
 void Schedule(int = 0, int = 0);
+// Launches fragment n (0 to 79) unless it is still flying.
+void Spawn(int n);
 }  // namespace Bomb
 namespace DeathFragment {
 inline std::array<DeathFragmentSlot, 80> fragments;
