@@ -2,8 +2,6 @@
 // runs without a ship. Each leaves this file when its own file arrives.
 #include "player/player.h"
 
-void MarkBossLocks() {}
-
 #define PENDING_HOMING(name)   \
     namespace name {           \
     void Schedule(int, int) {} \

@@ -119,6 +119,10 @@ void CollideBomb();
 void ShowContinuePrompt();
 void DrawGameOverBanner();
 void RunGameOverTimer();
+// Lock-on marking: the box on the ship, then the enemies it touches and the bosses whose
+// area holds its centre.
+void SetLockBox();
+void MarkEnemyLocks();
 void MarkBossLocks();
 void ReadPlayerKeys();
 // The ship's entry animation and a plain explosion sound; no scene calls either.
