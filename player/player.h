@@ -97,17 +97,22 @@ void Spawn(int = 0, int = 0);
     L(BossLockLaser8A, Boss8::lockListA.size()) \
     L(BossLockLaser8B, Boss8::lockListB.size())
 
-#define TOLVANE_DECLARE_HOMING_LASER(name)            \
-    namespace name {                                  \
-    inline std::array<LaserSegment, 3 * 15> segments; \
-    void Schedule(int = 0, int = 0);                  \
-    void Move(int = 0, int = 0);                      \
+constexpr int kHomingTrains = 3;     // one per slot of the target family
+constexpr int kHomingSegments = 15;  // per train; the first is never launched
+#define TOLVANE_DECLARE_HOMING_LASER(name)                                     \
+    namespace name {                                                           \
+    inline std::array<LaserSegment, kHomingTrains * kHomingSegments> segments; \
+    void Schedule(int = 0, int = 0);                                           \
+    void Spawn(int train, int segment);                                        \
+    void Move(int = 0, int = 0);                                               \
+    void Draw(int = 0, int = 0);                                               \
     }
 #define TOLVANE_DECLARE_LOCK_LASER(name, count)      \
     namespace name {                                 \
     inline std::array<LaserSegment, count> segments; \
     void Fire(int = 0, int = 0);                     \
     void Move(int = 0, int = 0);                     \
+    void Draw(int = 0, int = 0);                     \
     }
 TOLVANE_PLAYER_LASERS(TOLVANE_DECLARE_HOMING_LASER, TOLVANE_DECLARE_LOCK_LASER)
 
