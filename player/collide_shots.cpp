@@ -19,6 +19,7 @@ Column ColumnOf(ProjectileKind kind) {
         case ProjectileKind::Second:
             return kSecond;
         case ProjectileKind::Main:
+        case ProjectileKind::Bomb:
             return kMain;
         case ProjectileKind::Special:
             break;
@@ -69,7 +70,8 @@ void TestFamily(const Family& family, Column column, int px, int py) {
     }
 }
 
-void TestBoss(const Boss& boss, Column column, int px, int py, int* active) {
+void TestBoss(const Boss& boss, ProjectileKind kind, int px, int py, int* active) {
+    const Column column = ColumnOf(kind);
     BossState& state = *boss.state;
     if (state.noHit != 0 || state.y < kBossGuard) return;
     const int bx = Whole(state.x);
@@ -79,12 +81,19 @@ void TestBoss(const Boss& boss, Column column, int px, int py, int* active) {
     if (!Inside({by + kBossY.low, by + kBossY.high}, py)) return;
     boss.setHit(0);
     AddScore(boss.points[column]);
-    if (column == kSpecial) {
-        // A special shot flies on through the boss.
-        state.hp -= boss.specialLoss * frameSeconds;
-    } else {
-        *active = 0;
-        state.hp -= boss.shotLoss * frameSeconds;
+    switch (kind) {
+        case ProjectileKind::Second:
+        case ProjectileKind::Main:
+            *active = 0;
+            state.hp -= boss.shotLoss * frameSeconds;
+            break;
+        // Special shots and bomb fragments fly on through the boss.
+        case ProjectileKind::Special:
+            state.hp -= boss.specialLoss * frameSeconds;
+            break;
+        case ProjectileKind::Bomb:
+            state.hp -= boss.bombLoss * frameSeconds;
+            break;
     }
 }
 
@@ -94,5 +103,5 @@ void TestProjectileHits(ProjectileKind kind, int px, int py, int* active) {
     const Column column = ColumnOf(kind);
     for (const Family& family : kFamilies) TestFamily(family, column, px, py);
     // A shot used up on one boss is still tested against the bosses after it.
-    for (const Boss& boss : kBosses) TestBoss(boss, column, px, py, active);
+    for (const Boss& boss : kBosses) TestBoss(boss, kind, px, py, active);
 }

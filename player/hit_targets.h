@@ -47,6 +47,7 @@ struct Boss {
     std::array<int, kColumns> points;
     float shotLoss;  // hit points per second of frame time, second and main shots
     float specialLoss;
+    float bombLoss;  // bomb fragments
 };
 
 // A boss is tested once its top edge has come down to 0, over the same height for all.
@@ -109,15 +110,15 @@ inline constexpr Family kFamilies[] = {
 };
 
 inline constexpr Boss kBosses[] = {
-    // boss                                          x second, main  x special   points second/main/special  loss shot/special
-    {"Boss1", &boss1State, Boss1::SetHit,            {80, 300},      {80, 340},  {100, 50, 50},              100, 3},
-    {"Boss2", &boss2State, Boss2::SetHit,            {80, 300},      {80, 340},  {100, 50, 50},              100, 3},
-    {"Boss3", &boss3State, Boss3::SetHit,            {80, 320},      {80, 360},  {100, 50, 50},              100, 3},
-    {"Boss4", &boss4State, Boss4::SetHit,            {80, 300},      {80, 340},  {100, 50, 50},              100, 3},
-    {"Boss5", &boss5State, Boss5::SetHit,            {50, 270},      {50, 310},  {100, 50, 50},              100, 3},
-    {"Boss6", &boss6State, Boss6::SetHit,            {50, 330},      {50, 370},  {250, 50, 50},              100, 3},
-    {"Boss7", &boss7State, Boss7::SetHit,            {50, 390},      {50, 430},  {250, 60, 60},              100, 3},
-    {"Boss8", &boss8State, Boss8::SetHit,            {50, 370},      {50, 410},  {100, 50, 50},              100, 3},
+    // boss                                          x second, main  x special   points second/main/special  loss shot/special/bomb
+    {"Boss1", &boss1State, Boss1::SetHit,            {80, 300},      {80, 340},  {100, 50, 50},              100, 3, 40},
+    {"Boss2", &boss2State, Boss2::SetHit,            {80, 300},      {80, 340},  {100, 50, 50},              100, 3, 40},
+    {"Boss3", &boss3State, Boss3::SetHit,            {80, 320},      {80, 360},  {100, 50, 50},              100, 3, 40},
+    {"Boss4", &boss4State, Boss4::SetHit,            {80, 300},      {80, 340},  {100, 50, 50},              100, 3, 40},
+    {"Boss5", &boss5State, Boss5::SetHit,            {50, 270},      {50, 310},  {100, 50, 50},              100, 3, 40},
+    {"Boss6", &boss6State, Boss6::SetHit,            {50, 330},      {50, 370},  {250, 50, 50},              100, 3, 35},
+    {"Boss7", &boss7State, Boss7::SetHit,            {50, 390},      {50, 430},  {250, 60, 60},              100, 3, 35},
+    {"Boss8", &boss8State, Boss8::SetHit,            {50, 370},      {50, 410},  {100, 50, 50},              100, 3, 40},
 };
 // clang-format on
 

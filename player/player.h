@@ -46,9 +46,11 @@ inline std::array<SpecialShotSlot, 200> slots;
 void Schedule(int = 0, int = 0);
 }  // namespace SpecialShot
 namespace Bomb {
-inline std::array<BombFragmentSlot, 80> fragments;
+inline std::array<BombFragmentSlot, 80> fragments;  // eight waves of ten
 void Draw(int = 0, int = 0);
 void Schedule(int = 0, int = 0);
+// Launches fragment n (0 to 79) unless it is still flying.
+void Spawn(int n);
 }  // namespace Bomb
 namespace DeathFragment {
 inline std::array<DeathFragmentSlot, 80> fragments;
@@ -95,17 +97,22 @@ void Spawn(int = 0, int = 0);
     L(BossLockLaser8A, Boss8::lockListA.size()) \
     L(BossLockLaser8B, Boss8::lockListB.size())
 
-#define TOLVANE_DECLARE_HOMING_LASER(name)            \
-    namespace name {                                  \
-    inline std::array<LaserSegment, 3 * 15> segments; \
-    void Schedule(int = 0, int = 0);                  \
-    void Move(int = 0, int = 0);                      \
+constexpr int kHomingTrains = 3;     // one per slot of the target family
+constexpr int kHomingSegments = 15;  // per train; the first is never launched
+#define TOLVANE_DECLARE_HOMING_LASER(name)                                     \
+    namespace name {                                                           \
+    inline std::array<LaserSegment, kHomingTrains * kHomingSegments> segments; \
+    void Schedule(int = 0, int = 0);                                           \
+    void Spawn(int train, int segment);                                        \
+    void Move(int = 0, int = 0);                                               \
+    void Draw(int = 0, int = 0);                                               \
     }
 #define TOLVANE_DECLARE_LOCK_LASER(name, count)      \
     namespace name {                                 \
     inline std::array<LaserSegment, count> segments; \
     void Fire(int = 0, int = 0);                     \
     void Move(int = 0, int = 0);                     \
+    void Draw(int = 0, int = 0);                     \
     }
 TOLVANE_PLAYER_LASERS(TOLVANE_DECLARE_HOMING_LASER, TOLVANE_DECLARE_LOCK_LASER)
 
@@ -117,6 +124,10 @@ void CollideBomb();
 void ShowContinuePrompt();
 void DrawGameOverBanner();
 void RunGameOverTimer();
+// Lock-on marking: the box on the ship, then the enemies it touches and the bosses whose
+// area holds its centre.
+void SetLockBox();
+void MarkEnemyLocks();
 void MarkBossLocks();
 void ReadPlayerKeys();
 // The ship's entry animation and a plain explosion sound; no scene calls either.

@@ -57,9 +57,10 @@ void Draw();
 }  // namespace SpecialShot
 
 // ---- Projectile pass ----
-enum class ProjectileKind { Second, Main, Special };
+enum class ProjectileKind { Second, Main, Special, Bomb };
 // The hit tests of one projectile point against every enemy slot and boss. A main or second
-// shot that hits a boss is removed through `active`; a special shot flies on.
+// shot that hits a boss is removed through `active`; a special shot and a bomb fragment fly on.
+// A fragment hits as a main shot does.
 void TestProjectileHits(ProjectileKind kind, int px, int py, int* active);
 // The capsule pick-up, the first step of the pass.
 void TestPowerUpPickUp();

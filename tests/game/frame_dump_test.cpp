@@ -13,31 +13,16 @@
 #include "game/world/score.h"
 #include "layout/layout_profile.h"
 #include "platform/headless/headless.h"
-#include "tests/game/game_world_fixture.h"
+#include "tests/game/game_pictures_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::GameWorldTest;
+using testing_support::GamePicturesTest;
 
-class FrameDump : public GameWorldTest {
+class FrameDump : public GamePicturesTest {
   protected:
-    void SetUp() override {
-        GameWorldTest::SetUp();
-        const char* data = std::getenv("TOLVANE_DATA_DIR");
-        if (!data || !fs::exists(fs::path(data) / "IMAGE" / "BBACK1S.BMP")) {
-            GTEST_SKIP() << "no pictures beside the programs";
-        }
-        plat::headless::SetExecutablePath(std::string(data) + "/Tolvane" +
-                                          std::to_string(LayoutProfile::screenWidth));
-        plat::OpenWindow("test");
-        LoadGameAssets();
-        plat::headless::SetCalendarSeconds(1700000000);
-        ResetGame();
-        ResetStage();
-        frameSeconds = 1.0f / 60;
-    }
-    void TearDown() override { kzDraw::Release(); }
+    FrameDump() : GamePicturesTest("BBACK1S.BMP") {}
 
     // Runs frames of a stage backdrop and returns the last one presented.
     const plat::headless::Frame* Run(void (*backdrop)(), int frames) {
