@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -123,19 +124,49 @@ bool Inside(const Window& w, float x) {
     return fromLo && toHi;
 }
 
-// ---- The windows and gates as the stage design tables write them ----
+// ---- The stage parameters ----
+
+struct Parameters {
+    int scene;
+    float clockRate;
+    float phaseFrom, phaseTo;
+    float attackBelow, startHp;
+    const char* boss;
+};
+constexpr Parameters kParameters[] = {
+    {scene::kStage1, 20, 1100, 10100, 1010, 1020, "Boss1"},
+    {scene::kStage2, 18, 1060, 11100, 980, 1000, "Boss7"},
+    {scene::kStage3, 16, 1470, 11100, 780, 800, "Boss4"},
+    {scene::kStage4, 14, 1300, 11100, 980, 1000, "Boss5"},
+    {scene::kStage5, 20, 1260, 11100, 1480, 1500, "Boss3"},
+    {scene::kStage2Alt, 20, 1050, 11100, 590, 600, "Boss2"},
+    {scene::kStage4Alt, 13, 1250, 11100, 1380, 1400, "Boss6"},
+    {scene::kStage5Alt, 20, 1800, 11100, 1200, 1220, "Boss8"},
+};
+
+const Parameters& ParametersOf(int scene) {
+    for (const Parameters& p : kParameters)
+        if (p.scene == scene) return p;
+    return kParameters[0];
+}
+
+// ---- The scripts as the stage design tables write them ----
 
 const char kWrittenTables[] =
 #include "tests/game/stage_windows.inc"
     ;
 
+struct WrittenCall {
+    std::string name, gate;
+};
 struct WrittenRow {
-    std::vector<Window> windows;
+    std::vector<Window> windows;  // none: every frame
     std::string gate;
+    std::vector<WrittenCall> calls;
 };
-struct WrittenStage {
-    std::vector<WrittenRow> waves, timeline;
-};
+// The places of the frame that run script rows, in the order the frame runs them.
+const char* const kFramePlaces[] = {"timeline", "early", "enemies", "attacks", "lasers"};
+using WrittenStage = std::map<std::string, std::vector<WrittenRow>>;
 
 // "120 < d < 170", "0 <= c <= 200": the bounds, the clock and which ends belong to it.
 Window ParseWindow(const std::string& text) {
@@ -151,26 +182,78 @@ Window ParseWindow(const std::string& text) {
     return w;
 }
 
+std::string Trim(const std::string& s) {
+    const size_t from = s.find_first_not_of(' ');
+    if (from == std::string::npos) return "";
+    return s.substr(from, s.find_last_not_of(' ') - from + 1);
+}
+
+// "Boss1Aimed{C-H}::Aim", "Szak10Carrier::Move x2", "Szak6CrosserAShotD [gameVariant 1]",
+// "Szak6CrosserA" (its Move, then its Draw): the calls, one by one.
+void AddCalls(const std::string& text, std::vector<WrittenCall>& calls) {
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        item = Trim(item);
+        if (item.empty()) continue;
+        std::string gate;
+        if (const size_t open = item.find(" ["); open != std::string::npos) {
+            gate = item.substr(open + 2, item.find(']') - open - 2);
+            item = item.substr(0, open);
+        }
+        int times = 1;
+        if (const size_t x = item.find(" x"); x != std::string::npos) {
+            times = std::stoi(item.substr(x + 2));
+            item = item.substr(0, x);
+        }
+        std::vector<std::string> names{item};
+        if (const size_t open = item.find('{'); open != std::string::npos) {
+            names.clear();
+            for (char letter = item[open + 1]; letter <= item[open + 3]; ++letter)
+                names.push_back(item.substr(0, open) + letter + item.substr(open + 5));
+        }
+        for (int t = 0; t < times; ++t)
+            for (const std::string& name : names) {
+                if (name.find("::") != std::string::npos) {
+                    calls.push_back({name, gate});
+                } else {
+                    calls.push_back({name + "::Move", gate});
+                    calls.push_back({name + "::Draw", gate});
+                }
+            }
+    }
+}
+
 std::map<int, WrittenStage> ReadWrittenTables() {
     std::map<int, WrittenStage> stages;
     std::istringstream in(kWrittenTables);
     std::string line;
     WrittenStage* stage = nullptr;
-    std::vector<WrittenRow>* table = nullptr;
+    std::vector<WrittenRow>* place = nullptr;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         if (line.rfind("scene ", 0) == 0) {
             stage = &stages[std::stoi(line.substr(6))];
-        } else if (line == "waves" || line == "timeline") {
-            table = line == "waves" ? &stage->waves : &stage->timeline;
+        } else if (std::find_if(std::begin(kFramePlaces), std::end(kFramePlaces),
+                                [&](auto p) { return line == p; }) != std::end(kFramePlaces)) {
+            place = &(*stage)[line];
+        } else if (line[0] == ' ') {
+            AddCalls(line, place->back().calls);
         } else {
             WrittenRow row;
-            const size_t bar = line.find(" | ");
-            if (bar != std::string::npos) row.gate = line.substr(bar + 3);
-            std::istringstream windows(line.substr(0, bar));
-            std::string one;
-            while (std::getline(windows, one, ';')) row.windows.push_back(ParseWindow(one));
-            table->push_back(row);
+            const size_t colon = line.find(" :");
+            std::string head = line.substr(0, colon);
+            if (const size_t bar = head.find(" | "); bar != std::string::npos) {
+                row.gate = head.substr(bar + 3);
+                head = head.substr(0, bar);
+            }
+            if (head != "every frame") {
+                std::istringstream windows(head);
+                std::string one;
+                while (std::getline(windows, one, ';')) row.windows.push_back(ParseWindow(one));
+            }
+            AddCalls(line.substr(colon + 2), row.calls);
+            place->push_back(row);
         }
     }
     return stages;
@@ -179,6 +262,13 @@ std::map<int, WrittenStage> ReadWrittenTables() {
 const std::map<int, WrittenStage>& WrittenTables() {
     static const std::map<int, WrittenStage> tables = ReadWrittenTables();
     return tables;
+}
+
+const std::vector<WrittenRow>& WrittenPlace(int scene, const std::string& place) {
+    static const std::vector<WrittenRow> none;
+    const WrittenStage& stage = WrittenTables().at(scene);
+    const auto it = stage.find(place);
+    return it == stage.end() ? none : it->second;
 }
 
 // "level 2 or 3", "gameMode 2 or gameVariant 1", "gameVariant not 1".
@@ -211,60 +301,76 @@ std::vector<const Line*> WindowedRows(stage::Script script) {
         if (line.isRow && line.windowCount > 0) rows.push_back(&line);
     return rows;
 }
+std::vector<const WrittenRow*> WindowedRows(const std::vector<WrittenRow>& place) {
+    std::vector<const WrittenRow*> rows;
+    for (const WrittenRow& row : place)
+        if (!row.windows.empty()) rows.push_back(&row);
+    return rows;
+}
 
-// The written row for a row of the waves or the timeline; null for the other scripts.
-const WrittenRow* WrittenFor(const Definition& def, int scene, const Line* row) {
-    const WrittenStage& written = WrittenTables().at(scene);
-    for (auto [script, table] :
-         {std::pair{def.enemies, &written.waves}, std::pair{def.timeline, &written.timeline}}) {
-        const std::vector<const Line*> rows = WindowedRows(script);
-        for (size_t i = 0; i < rows.size() && i < table->size(); ++i)
-            if (rows[i] == row) return &(*table)[i];
+// Where the clocks stand in one frame, and whether the boss's attack block runs in it.
+struct Clocks {
+    float d, c, hp;
+    bool attackBlock;
+};
+
+// Every call the written rows make in a frame, in the frame's order: a row runs its calls,
+// each under its own gate, once for each of its windows that holds.
+std::vector<std::string> WrittenCalls(int scene, const Clocks& at, const Options& o) {
+    std::vector<std::string> calls;
+    for (const char* place : kFramePlaces) {
+        if (std::string(place) == "timeline" && !at.attackBlock) continue;
+        for (const WrittenRow& row : WrittenPlace(scene, place)) {
+            if (!WrittenGateHolds(row.gate, o)) continue;
+            int times = row.windows.empty() ? 1 : 0;
+            for (const Window& w : row.windows) {
+                const float x = w.clock == Clock::Attack      ? at.c
+                                : w.clock == Clock::HitPoints ? at.hp
+                                                              : at.d;
+                if (Inside(w, x)) ++times;
+            }
+            for (int t = 0; t < times; ++t)
+                for (const WrittenCall& call : row.calls)
+                    if (WrittenGateHolds(call.gate, o)) calls.push_back(call.name);
+        }
     }
-    return nullptr;
+    return calls;
+}
+
+// Every call the scripts made in the last frame, in order.
+std::vector<std::string> ScriptCalls() {
+    std::vector<std::string> calls;
+    for (const Seen& s : seen)
+        if (s.row) calls.push_back(s.name);
+    return calls;
+}
+
+std::string FirstDifference(const std::vector<std::string>& got,
+                            const std::vector<std::string>& written) {
+    size_t i = 0;
+    while (i < got.size() && i < written.size() && got[i] == written[i]) ++i;
+    std::ostringstream out;
+    out << got.size() << " calls, written " << written.size() << "; call " << i << ": "
+        << (i < got.size() ? got[i] : "(none)") << ", written "
+        << (i < written.size() ? written[i] : "(none)");
+    if (i > 0) out << ", after " << got[i - 1];
+    return out.str();
 }
 
 class EveryRow : public StageScripts, public ::testing::WithParamInterface<int> {};
 
-// The calls that follow a row, up to the next row.
-std::vector<const Line*> CallsOf(stage::Script script, size_t rowIndex) {
-    std::vector<const Line*> calls;
-    for (size_t k = rowIndex + 1; k < script.size() && !script[k].isRow; ++k)
-        calls.push_back(&script[k]);
-    return calls;
-}
-
-// What the row must have called: each call whose gate holds, once per holding window.
-std::map<std::string, int> Expected(const Line& row, const WrittenRow* written,
-                                    const std::vector<const Line*>& calls, int holdingWindows,
-                                    const Options& o) {
-    std::map<std::string, int> expected;
-    const bool gate = written ? WrittenGateHolds(written->gate, o) : stage::GateHolds(row.gate);
-    if (holdingWindows == 0 || !gate) return expected;
-    for (const Line* call : calls)
-        if (stage::GateHolds(call->gate)) expected[call->name] += holdingWindows;
-    return expected;
-}
-
-std::map<std::string, int> SeenFrom(const Line* row) {
-    std::map<std::string, int> got;
-    for (const Seen& s : seen)
-        if (s.row == row) ++got[s.name];
-    return got;
-}
-
 TEST_P(EveryRow, HasTheWindowsAndGatesOfTheWrittenTables) {
     const Definition& def = *stage::DefinitionOf(GetParam());
-    const WrittenStage& written = WrittenTables().at(GetParam());
     const Options everyGate[] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 0, 0},
                                  {1, 2, 0}, {1, 1, 1}, {3, 2, 1}};
-    for (auto [script, table, what] : {std::tuple{def.enemies, &written.waves, "wave"},
-                                       std::tuple{def.timeline, &written.timeline, "timeline"}}) {
+    for (auto [script, place, what] : {std::tuple{def.enemies, "enemies", "wave"},
+                                       std::tuple{def.timeline, "timeline", "timeline"}}) {
         const std::vector<const Line*> rows = WindowedRows(script);
-        ASSERT_EQ(rows.size(), table->size()) << def.name << ": " << what << " rows";
+        const std::vector<const WrittenRow*> table = WindowedRows(WrittenPlace(GetParam(), place));
+        ASSERT_EQ(rows.size(), table.size()) << def.name << ": " << what << " rows";
         for (size_t i = 0; i < rows.size(); ++i) {
             const Line& row = *rows[i];
-            const WrittenRow& want = (*table)[i];
+            const WrittenRow& want = *table[i];
             ASSERT_EQ(row.windowCount, want.windows.size()) << def.name << " row " << row.name;
             for (size_t w = 0; w < want.windows.size(); ++w) {
                 const Window& got = row.windows[w];
@@ -285,50 +391,43 @@ TEST_P(EveryRow, HasTheWindowsAndGatesOfTheWrittenTables) {
     }
 }
 
+// On and around both bounds of every written window, and on a frame where no window holds,
+// in every set of options: the scripts make exactly the written calls in the written order.
 TEST_P(EveryRow, RunsItsCallsExactlyWhileItsWindowsAndGatesHold) {
     const Definition& def = *stage::DefinitionOf(GetParam());
-    for (stage::Script script :
-         {def.timeline, def.earlyAttacks, def.enemies, def.attacks, def.laserMovers}) {
-        for (size_t i = 0; i < script.size(); ++i) {
-            const Line& row = script[i];
-            ASSERT_TRUE(row.isRow || i > 0) << def.name << ": a script starts with a row";
-            if (!row.isRow) continue;
-            const std::vector<const Line*> calls = CallsOf(script, i);
-            // The windows the tables write where they write them; the script's own elsewhere.
-            const WrittenRow* written = WrittenFor(def, GetParam(), &row);
-            std::vector<Window> rowWindows(row.windows.begin(),
-                                           row.windows.begin() + row.windowCount);
-            if (written) rowWindows = written->windows;
-            const int windows = static_cast<int>(rowWindows.size());
-            for (const Options& o : kOptionSets) {
-                Use(o);
-                if (windows == 0) {  // every frame, wherever the clocks stand
-                    const bool timeline = script.data() == def.timeline.data();
-                    if (timeline)
-                        FrameAtCounter(def, 2);
-                    else
-                        FrameAtDistance(def, 5000);
-                    EXPECT_EQ(SeenFrom(&row), Expected(row, written, calls, 1, o))
-                        << def.name << " row " << row.name << " level " << o.level << " mode "
-                        << o.mode << " variant " << o.variant;
-                    continue;
-                }
-                for (int w = 0; w < windows; ++w) {
-                    const Window& window = rowWindows[static_cast<size_t>(w)];
-                    for (float x : Probes(window)) {
-                        if (window.clock == Clock::Attack && x < 1) continue;
-                        if (window.clock == Clock::Distance) FrameAtDistance(def, x);
-                        if (window.clock == Clock::Attack) FrameAtCounter(def, static_cast<int>(x));
-                        if (window.clock == Clock::HitPoints) FrameAtCounter(def, 2, x);
-                        int holding = 0;
-                        for (int v = 0; v < windows; ++v)
-                            if (Inside(rowWindows[static_cast<size_t>(v)], x)) ++holding;
-                        EXPECT_EQ(SeenFrom(&row), Expected(row, written, calls, holding, o))
-                            << def.name << " row " << row.name << " at " << x << " level "
-                            << o.level << " mode " << o.mode << " variant " << o.variant;
-                    }
-                }
-            }
+    const Parameters& p = ParametersOf(GetParam());
+    std::set<std::pair<Clock, float>> probes{{Clock::Distance, 5000}, {Clock::Attack, 2}};
+    for (const char* place : kFramePlaces)
+        for (const WrittenRow& row : WrittenPlace(GetParam(), place))
+            for (const Window& w : row.windows)
+                for (float x : Probes(w))
+                    if (w.clock != Clock::Attack)
+                        probes.insert({w.clock, x});
+                    else if (x >= 1)  // whole frames
+                        probes.insert({w.clock, std::floor(x)});
+    int failures = 0;
+    for (const auto& [clock, x] : probes) {
+        // Wave probes keep the attack block shut; timeline probes run inside the boss phase.
+        Clocks at{clock == Clock::Distance ? x : p.phaseFrom + 1,
+                  clock == Clock::Attack      ? x
+                  : clock == Clock::HitPoints ? 2
+                                              : 1,
+                  clock == Clock::HitPoints ? x
+                  : clock == Clock::Attack  ? p.attackBelow - 1
+                                            : p.attackBelow + 5,
+                  false};
+        at.attackBlock =
+            at.d > p.phaseFrom && at.d < p.phaseTo && at.hp > 0 && at.hp < p.attackBelow;
+        for (const Options& o : kOptionSets) {
+            Use(o);
+            FrameAt(def, at.d, static_cast<int>(at.c), at.hp);
+            const std::vector<std::string> got = ScriptCalls();
+            const std::vector<std::string> written = WrittenCalls(GetParam(), at, o);
+            if (got == written) continue;
+            ADD_FAILURE() << def.name << " at d " << at.d << " c " << at.c << " hp " << at.hp
+                          << " level " << o.level << " mode " << o.mode << " variant " << o.variant
+                          << ": " << FirstDifference(got, written);
+            ASSERT_LT(++failures, 10) << def.name << ": more differences left out";
         }
     }
 }
@@ -389,26 +488,6 @@ TEST_F(StageScripts, GatesReadTheOptionsAsTheTablesWordThem) {
         EXPECT_EQ(stage::GateHolds(c.gate), c.holds) << static_cast<int>(c.gate);
     }
 }
-
-// ---- The stage parameters ----
-
-struct Parameters {
-    int scene;
-    float clockRate;
-    float phaseFrom, phaseTo;
-    float attackBelow, startHp;
-    const char* boss;
-};
-constexpr Parameters kParameters[] = {
-    {scene::kStage1, 20, 1100, 10100, 1010, 1020, "Boss1"},
-    {scene::kStage2, 18, 1060, 11100, 980, 1000, "Boss7"},
-    {scene::kStage3, 16, 1470, 11100, 780, 800, "Boss4"},
-    {scene::kStage4, 14, 1300, 11100, 980, 1000, "Boss5"},
-    {scene::kStage5, 20, 1260, 11100, 1480, 1500, "Boss3"},
-    {scene::kStage2Alt, 20, 1050, 11100, 590, 600, "Boss2"},
-    {scene::kStage4Alt, 13, 1250, 11100, 1380, 1400, "Boss6"},
-    {scene::kStage5Alt, 20, 1800, 11100, 1200, 1220, "Boss8"},
-};
 
 TEST_F(StageScripts, TheStageClockGrowsAtItsStagesRate) {
     for (const Parameters& p : kParameters) {
