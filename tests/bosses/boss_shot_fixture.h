@@ -1,4 +1,4 @@
-// What the tests of the bosses' shots share: a fresh stage with bosses 1 to 4 at one known
+// What the tests of the bosses' shots share: a fresh stage with bosses 1 to 5 at one known
 // place and the ship out of reach, and a way into a stage with a boss attacking.
 #pragma once
 
@@ -18,13 +18,13 @@ namespace boss_shot_test {
 // The bottom of the screen, where a falling shot leaves.
 constexpr float kBottom = TOLVANE_SCREEN == 800 ? 600 : 480;
 
-// Bosses 1 to 4 at (123, 7); a quarter of a second a frame, so that every step is exact.
+// Bosses 1 to 5 at (123, 7); a quarter of a second a frame, so that every step is exact.
 class BossShotTest : public testing_support::GameWorldTest {
   protected:
     void SetUp() override {
         GameWorldTest::SetUp();
         ResetStage();
-        for (BossState* b : {&boss1State, &boss2State, &boss3State, &boss4State}) {
+        for (BossState* b : {&boss1State, &boss2State, &boss3State, &boss4State, &boss5State}) {
             b->x = 123;
             b->y = 7;
         }
@@ -59,8 +59,9 @@ struct Fight {
 // Bosses 1 and 3 inside their phases, at rest, below their attack gates.
 inline constexpr Fight kBoss1Fight{scene::kStage1, &boss1State, 1100, 140, 1000};
 inline constexpr Fight kBoss3Fight{scene::kStage5, &boss3State, 1260, 100, 1400};
-// Boss 4 inside its phase, at its resting place, below its attack gate.
+// Bosses 4 and 5 inside their phases, at their resting places, below their attack gates.
 inline constexpr Fight kBoss4Fight{scene::kStage3, &boss4State, 1470, 80, 700};
+inline constexpr Fight kBoss5Fight{scene::kStage4, &boss5State, 1300, 140, 900};
 
 inline void EnterFight(harness::Game& game, const Fight& fight, int level, int counter) {
     game.RunFrames(2);
