@@ -126,16 +126,16 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss3PelletG, ShotRecord, 4, kFrame10, R)       \
     E(3)                                              \
     S(4)                                              \
-    A(Boss4BeamA, BeamBead, 20, kFrame10, P)          \
-    A(Boss4BeamB, BeamBead, 20, kFrame10, P)          \
-    A(Boss4BeamC, BeamBead, 20, kFrame10, P)          \
-    A(Boss4BeamD, BeamBead, 20, kFrame10, P)          \
-    A(Boss4BeamE, BeamBead, 20, kFrame10, P)          \
-    A(Boss4BeamF, BeamBead, 20, kFrame10, P)          \
-    A(Boss4WhipA, WhipLink, 10, kFrame10, P)          \
-    A(Boss4WhipB, WhipLink, 10, kFrame10, P)          \
-    A(Boss4WhipC, WhipLink, 10, kFrame10, P)          \
-    A(Boss4WhipD, WhipLink, 10, kFrame10, P)          \
+    A(Boss4BeamA, BeamBead, 50, kFrame10, R)          \
+    A(Boss4BeamB, BeamBead, 50, kFrame10, R)          \
+    A(Boss4BeamC, BeamBead, 50, kFrame10, R)          \
+    A(Boss4BeamD, BeamBead, 50, kFrame10, R)          \
+    A(Boss4BeamE, BeamBead, 50, kFrame10, R)          \
+    A(Boss4BeamF, BeamBead, 50, kFrame10, R)          \
+    A(Boss4WhipA, WhipLink, 7, kFrame10, R)           \
+    A(Boss4WhipB, WhipLink, 7, kFrame10, R)           \
+    A(Boss4WhipC, WhipLink, 7, kFrame10, R)           \
+    A(Boss4WhipD, WhipLink, 7, kFrame10, R)           \
     A(Boss4FanA, AimedRingShot, 15, kFrame7Fan, R)    \
     A(Boss4FanB, AimedRingShot, 15, kFrame7Fan, R)    \
     A(Boss4SpinnerY, AimedChainShot, 5, kFrame10, R)  \
@@ -173,54 +173,54 @@ constexpr GroupReset kFrame7Fan{ResetFrame::Random7, kParkHeadingFan};
     A(Boss4TwinC, ShotRecord, 20, kFrame10, R)        \
     A(Boss4RingA, AimedRingShot, 72, kFrame10, R)     \
     A(Boss4RingB, AimedRingShot, 72, kFrame10, R)     \
-    A(Boss4RainA, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4RainB, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4RainC, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4RainD, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4RainE, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4RainF, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4RainG, ShotRecord, 10, kFrame10, P)        \
-    A(Boss4PelletA, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletB, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletC, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletD, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletE, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletF, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletG, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletH, ShotRecord, 10, kFrame10, P)      \
-    A(Boss4PelletI, ShotRecord, 10, kFrame10, P)      \
+    A(Boss4RainA, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4RainB, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4RainC, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4RainD, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4RainE, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4RainF, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4RainG, ShotRecord, 50, kFrame10, R)        \
+    A(Boss4PelletA, ShotRecord, 2, kFrame10, R)       \
+    A(Boss4PelletB, ShotRecord, 2, kFrame10, R)       \
+    A(Boss4PelletC, ShotRecord, 2, kFrame10, R)       \
+    A(Boss4PelletD, ShotRecord, 3, kFrame10, R)       \
+    A(Boss4PelletE, ShotRecord, 3, kFrame10, R)       \
+    A(Boss4PelletF, ShotRecord, 3, kFrame10, R)       \
+    A(Boss4PelletG, ShotRecord, 3, kFrame10, R)       \
+    A(Boss4PelletH, ShotRecord, 3, kFrame10, R)       \
+    A(Boss4PelletI, ShotRecord, 4, kFrame10, R)       \
     E(4)                                              \
     S(5)                                              \
-    A(Boss5ArmFlashA, ArmFlash, 1, kFrame10, P)       \
-    A(Boss5ArmFlashB, ArmFlash, 1, kFrame10, P)       \
-    A(Boss5BeamA, BeamBead, 20, kFrame10, P)          \
-    A(Boss5BeamB, BeamBead, 20, kFrame10, P)          \
-    A(Boss5BeamC, BeamBead, 20, kFrame10, P)          \
-    A(Boss5BeamD, BeamBead, 20, kFrame10, P)          \
-    A(Boss5BeamE, BeamBead, 20, kFrame10, P)          \
-    A(Boss5BeamF, BeamBead, 20, kFrame10, P)          \
-    A(Boss5WhipA, WhipLink, 10, kFrame10, P)          \
-    A(Boss5WhipB, WhipLink, 10, kFrame10, P)          \
+    A(Boss5ArmFlashA, ArmFlash, 1, kFrame10, R)       \
+    A(Boss5ArmFlashB, ArmFlash, 1, kFrame10, R)       \
+    A(Boss5BeamA, BeamBead, 50, kFrame10, R)          \
+    A(Boss5BeamB, BeamBead, 50, kFrame10, R)          \
+    A(Boss5BeamC, BeamBead, 50, kFrame10, R)          \
+    A(Boss5BeamD, BeamBead, 50, kFrame10, R)          \
+    A(Boss5BeamE, BeamBead, 50, kFrame10, R)          \
+    A(Boss5BeamF, BeamBead, 50, kFrame10, R)          \
+    A(Boss5WhipA, WhipLink, 7, kFrame10, R)           \
+    A(Boss5WhipB, WhipLink, 7, kFrame10, R)           \
     A(Boss5FanA, FanShot, 35, kFrame7, R)             \
     A(Boss5FanB, FanShot, 35, kFrame7, R)             \
     A(Boss5FanC, AimedRingShot, 25, kFrame7Fan, R)    \
     A(Boss5FanD, AimedRingShot, 25, kFrame7Fan, R)    \
-    A(Boss5ArcA, FanShot, 12, kFrame10, P)            \
-    A(Boss5RainA, ShotRecord, 10, kFrame10, P)        \
-    A(Boss5RainB, ShotRecord, 10, kFrame10, P)        \
-    A(Boss5RainC, ShotRecord, 10, kFrame10, P)        \
-    A(Boss5RainD, ShotRecord, 10, kFrame10, P)        \
-    A(Boss5ArcB, FanShot, 12, kFrame10, P)            \
-    A(Boss5ArcC, FanShot, 12, kFrame10, P)            \
-    A(Boss5PelletA, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletB, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletC, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletD, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletE, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletF, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletG, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletH, ShotRecord, 10, kFrame10, P)      \
-    A(Boss5PelletI, ShotRecord, 10, kFrame10, P)      \
+    A(Boss5ArcA, ShotRecord, 50, kFrame10, R)         \
+    A(Boss5RainA, ShotRecord, 50, kFrame10, R)        \
+    A(Boss5RainB, ShotRecord, 50, kFrame10, R)        \
+    A(Boss5RainC, ShotRecord, 50, kFrame10, R)        \
+    A(Boss5RainD, ShotRecord, 50, kFrame10, R)        \
+    A(Boss5ArcB, ShotRecord, 50, kFrame10, R)         \
+    A(Boss5ArcC, ShotRecord, 50, kFrame10, R)         \
+    A(Boss5PelletA, ShotRecord, 2, kFrame10, R)       \
+    A(Boss5PelletB, ShotRecord, 2, kFrame10, R)       \
+    A(Boss5PelletC, ShotRecord, 2, kFrame10, R)       \
+    A(Boss5PelletD, ShotRecord, 3, kFrame10, R)       \
+    A(Boss5PelletE, ShotRecord, 3, kFrame10, R)       \
+    A(Boss5PelletF, ShotRecord, 3, kFrame10, R)       \
+    A(Boss5PelletG, ShotRecord, 3, kFrame10, R)       \
+    A(Boss5PelletH, ShotRecord, 3, kFrame10, R)       \
+    A(Boss5PelletI, ShotRecord, 4, kFrame10, R)       \
     E(5)                                              \
     S(6)                                              \
     A(Boss6LaserA, AimedChainShot, 6, kFrame10, R)    \

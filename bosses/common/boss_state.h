@@ -40,14 +40,14 @@ struct BeamBead {
     int active = 0;
 };
 
-// A link of a whip.
+// A link of a whip: a curving chain's link with the boss's own field names.
 struct WhipLink {
-    int animFrame = 0;
+    int animFrame = 0;  // read by nothing
     float x = 0, y = 0;
+    float vxDrift = 0, vyDrift = 0;  // px/s, set after each step for the next
     float angle = 0;
     float speed = 0;
-    float turn = 0;
-    float timer = 0;
+    float curlTimer = 0;  // twentieths of a second since launch, held once the turn is over
     int active = 0;
 };
 

@@ -20,6 +20,16 @@ std::set<int> Active(std::span<const Record> records) {
     return active;
 }
 
+// Bead k of a beam in flight at (x, y) with the given age.
+inline BeamBead& HoldBead(std::span<BeamBead> beads, int k, int x, int y, float age) {
+    BeamBead& b = beads[k];
+    b.active = 1;
+    b.x = x;
+    b.y = y;
+    b.age = age;
+    return b;
+}
+
 class AttackTest : public BossTest {
   protected:
     void SetUp() override {

@@ -37,17 +37,9 @@ std::set<int> Active(std::span<const BeamBead> beads) {
     return boss_test::Active(beads);
 }
 
-class BeamTest : public boss_test::AttackTest {
-  protected:
-    static BeamBead& Hold(std::span<BeamBead> beads, int k, int x, int y, float age) {
-        BeamBead& b = beads[k];
-        b.active = 1;
-        b.x = x;
-        b.y = y;
-        b.age = age;
-        return b;
-    }
-};
+using boss_test::HoldBead;
+
+class BeamTest : public boss_test::AttackTest {};
 
 // Births: one bead every `spacing` calls, bead 1 first, bead 0 on the call that wraps.
 struct Birth {
@@ -95,7 +87,7 @@ TEST_P(BeamBirth, OnItsOwnCounterAtTheTruncatedEmitter) {
 INSTANTIATE_TEST_SUITE_P(Families, BeamBirth, ::testing::ValuesIn(kBirths));
 
 TEST_F(BeamTest, ABeadStillInFlightIsNotReborn) {
-    BeamBead& b = Hold(Boss3BeamC::records, 1, 333, 222, 7.5f);
+    BeamBead& b = HoldBead(Boss3BeamC::records, 1, 333, 222, 7.5f);
     boss3State.x = 90 + kOffsetX;
     boss3State.schedCounter[12] = 2;
     Boss3BeamC::Schedule(0, 0);
@@ -150,7 +142,7 @@ class BeamStep : public BeamTest, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(BeamStep, TakesTheStepOfItsAgeWindow) {
     const Step& c = GetParam();
-    const BeamBead& b = Hold(c.family.beads, 7, 300 + kOffsetX, 100, c.age);
+    const BeamBead& b = HoldBead(c.family.beads, 7, 300 + kOffsetX, 100, c.age);
     frameSeconds = c.seconds;
     c.family.move(0, 0);
     EXPECT_EQ(b.active, 1);
@@ -184,7 +176,7 @@ class BeamBottom : public BeamTest, public ::testing::WithParamInterface<Bottom>
 TEST_P(BeamBottom, FreedOnlyBelowTheScreen) {
     const Bottom& c = GetParam();
     img::KOR7 = Solid(20, 20, kBead);
-    const BeamBead& b = Hold(Boss3BeamF::records, 30, 300 + kOffsetX, c.y - 6, 50);
+    const BeamBead& b = HoldBead(Boss3BeamF::records, 30, 300 + kOffsetX, c.y - 6, 50);
     Boss3BeamF::Move(0, 0);
     const bool stays = c.stays == Stays::InBoth || (c.stays == Stays::Only800 && k800);
     EXPECT_EQ(b.active, stays ? 1 : 0);
@@ -203,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, BeamBottom, ::testing::ValuesIn(kBottoms)
 // A bead whose age passes its path's last window is freed instead of standing still for ever;
 // at the last window's edge it still takes its step.
 TEST_F(BeamTest, ABeadPastItsLastWindowIsFreed) {
-    const BeamBead& edge = Hold(Boss3BeamC::records, 3, 200 + kOffsetX, 300, 280);
-    const BeamBead& past = Hold(Boss3BeamC::records, 4, 200 + kOffsetX, 300, 280.5f);
+    const BeamBead& edge = HoldBead(Boss3BeamC::records, 3, 200 + kOffsetX, 300, 280);
+    const BeamBead& past = HoldBead(Boss3BeamC::records, 4, 200 + kOffsetX, 300, 280.5f);
     Boss3BeamC::Move(0, 0);
     EXPECT_EQ(edge.active, 1);
     EXPECT_EQ(edge.y, 306);
@@ -258,7 +250,7 @@ TEST_P(BeamBox, EdgesAreInclusive) {
     playerY = 300;
     playerVulnerable = 1;
     // An age in a gap: the bead stands still.
-    const BeamBead& b = Hold(Boss3BeamH::records, 0, 250 + kOffsetX + c.ex, 300 + c.ey, 10.5f);
+    const BeamBead& b = HoldBead(Boss3BeamH::records, 0, 250 + kOffsetX + c.ex, 300 + c.ey, 10.5f);
     Boss3BeamH::Move(0, 0);
     EXPECT_EQ(playerVulnerable, c.hits ? 0 : 1);
     EXPECT_EQ(b.active, 1);
@@ -268,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(HarmfulBeads, BeamBox, ::testing::ValuesIn(kBoxes));
 
 TEST_F(BeamTest, OnlyBeadsInFlightAreDrawn) {
     img::KOR7 = Solid(20, 20, kBead);
-    Hold(Boss3BeamD::records, 0, 200 + kOffsetX, 100, 0);
+    HoldBead(Boss3BeamD::records, 0, 200 + kOffsetX, 100, 0);
     BeamBead& freed = Boss3BeamD::records[1];
     freed.x = 260 + kOffsetX;
     freed.y = 100;

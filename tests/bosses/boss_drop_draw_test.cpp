@@ -64,6 +64,16 @@ const DrawCase kDraws[] = {
     {FAMILY(Boss8ShotE), &img::VAL402_2, 5, 40, 40, 4, 0, 4, false, 0},
     {FAMILY(Boss1PelletC), &img::VAL12, 1, 16, 16, 3, 0, 0, false, 0},
     {FAMILY(Boss3PelletA), &img::VAL12, 1, 16, 16, 1, 0, 0, false, 0},
+    {FAMILY(Boss4RainA), &img::VALL20, 1, 20, 20, 9, 0, 0, true, 0},
+    {FAMILY(Boss4RainC), &img::VAL20241, 24, 20, 20, 49, 11, 11, true, 12},
+    {FAMILY(Boss4RainG), &img::VALL20, 1, 20, 20, 0, 0, 0, true, 0},
+    {FAMILY(Boss5ArcA), &img::VAL402, 5, 40, 40, 0, 0, 0, true, 0},
+    {FAMILY(Boss5ArcB), &img::VAL402, 5, 40, 40, 47, 0, 2, true, 0},
+    {FAMILY(Boss5ArcC), &img::VAL402, 5, 40, 40, 14, 0, 4, true, 0},
+    {FAMILY(Boss5RainA), &img::VAL20241, 24, 20, 20, 3, 23, 23, true, 0},
+    {FAMILY(Boss5RainD), &img::VAL20241, 24, 20, 20, 30, 0, 0, true, 1},
+    {FAMILY(Boss4PelletH), &img::VAL13, 1, 16, 16, 2, 0, 0, false, 0},
+    {FAMILY(Boss5PelletI), &img::VAL13, 1, 16, 16, 3, 0, 0, false, 0},
 };
 
 class DropLooks : public boss_test::BossTest, public ::testing::WithParamInterface<DrawCase> {

@@ -1,4 +1,4 @@
-// The pellets of bosses 1 to 3: small fans born together at one point of the boss, falling at
+// The pellets of bosses 1 to 5: small fans born together at one point of the boss, falling at
 // one speed while each drifts at its own. Move drifts the whole pool once per record's pass.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,24 @@ const PelletCase kPellets[] = {
     {OPS(Boss3PelletE), &boss3State, 142, 110, {-39, 0, 39}, 120},
     {OPS(Boss3PelletF), &boss3State, 302, 110, {-39, 0, 39}, 120},
     {OPS(Boss3PelletG), &boss3State, 222, 200, {-28, 28, -80, 80}, 110},
+    {OPS(Boss4PelletA), &boss4State, 212, 200, {-30, 30}, 140},
+    {OPS(Boss4PelletB), &boss4State, 182, 110, {-30, 30}, 140},
+    {OPS(Boss4PelletC), &boss4State, 242, 110, {-30, 30}, 140},
+    {OPS(Boss4PelletD), &boss4State, 212, 200, {-39, 0, 39}, 120},
+    {OPS(Boss4PelletE), &boss4State, 162, 150, {-39, 0, 39}, 120},
+    {OPS(Boss4PelletF), &boss4State, 262, 150, {-39, 0, 39}, 120},
+    {OPS(Boss4PelletG), &boss4State, 132, 110, {-39, 0, 39}, 120},
+    {OPS(Boss4PelletH), &boss4State, 292, 110, {-39, 0, 39}, 120},
+    {OPS(Boss4PelletI), &boss4State, 212, 200, {-28, 28, -80, 80}, 110},
+    {OPS(Boss5PelletA), &boss5State, 182, 200, {-30, 30}, 140},
+    {OPS(Boss5PelletB), &boss5State, 152, 110, {-30, 30}, 140},
+    {OPS(Boss5PelletC), &boss5State, 212, 110, {-30, 30}, 140},
+    {OPS(Boss5PelletD), &boss5State, 182, 200, {-39, 0, 39}, 120},
+    {OPS(Boss5PelletE), &boss5State, 132, 150, {-39, 0, 39}, 120},
+    {OPS(Boss5PelletF), &boss5State, 232, 150, {-39, 0, 39}, 120},
+    {OPS(Boss5PelletG), &boss5State, 102, 110, {-39, 0, 39}, 120},
+    {OPS(Boss5PelletH), &boss5State, 262, 110, {-39, 0, 39}, 120},
+    {OPS(Boss5PelletI), &boss5State, 182, 200, {-28, 28, -80, 80}, 110},
 };
 
 class BossPellet : public boss_shot_test::BossShotTest,
@@ -138,6 +156,21 @@ TEST_F(PelletPasses, EachRecordMeetsTheShipAfterItsOwnPass) {
         Boss1PelletB::Move(0, 0);
         EXPECT_EQ(playerVulnerable, 0);
         EXPECT_FLOAT_EQ(Boss1PelletB::records[k.record].x, 100 + 212 + k.endsAt);
+    }
+}
+
+// The stage calls Boss4PelletH::SpawnAll twice in a row where it calls it: the second call
+// finds every record in flight and changes nothing.
+TEST_F(PelletPasses, ASecondSpawnAllInTheSameFrameChangesNothing) {
+    Boss4PelletH::SpawnAll(0, 0);
+    Boss4PelletH::Move(0, 0);
+    const auto before = Boss4PelletH::records;
+    boss4State.x = 300;
+    Boss4PelletH::SpawnAll(0, 0);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(Boss4PelletH::records[i].active, 1);
+        EXPECT_EQ(Boss4PelletH::records[i].x, before[i].x);
+        EXPECT_EQ(Boss4PelletH::records[i].y, before[i].y);
     }
 }
 

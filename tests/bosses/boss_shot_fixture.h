@@ -24,8 +24,8 @@ class BossShotTest : public testing_support::GameWorldTest {
     void SetUp() override {
         GameWorldTest::SetUp();
         ResetStage();
-        for (BossState* b : {&boss1State, &boss2State, &boss3State, &boss4State, &boss6State,
-                             &boss7State, &boss8State}) {
+        for (BossState* b : {&boss1State, &boss2State, &boss3State, &boss4State, &boss5State,
+                             &boss6State, &boss7State, &boss8State}) {
             b->x = 123;
             b->y = 7;
         }
@@ -60,8 +60,9 @@ struct Fight {
 // Bosses 1 and 3 inside their phases, at rest, below their attack gates.
 inline constexpr Fight kBoss1Fight{scene::kStage1, &boss1State, 1100, 140, 1000};
 inline constexpr Fight kBoss3Fight{scene::kStage5, &boss3State, 1260, 100, 1400};
-// Boss 4 inside its phase, at its resting place, below its attack gate.
+// Bosses 4 and 5 inside their phases, at their resting places, below their attack gates.
 inline constexpr Fight kBoss4Fight{scene::kStage3, &boss4State, 1470, 80, 700};
+inline constexpr Fight kBoss5Fight{scene::kStage4, &boss5State, 1300, 140, 900};
 // Boss 7 in stage 2; bosses 6 and 8 in the alternative stages 4 and 5, entered directly.
 inline constexpr Fight kBoss6Fight{scene::kStage4Alt, &boss6State, 1250, 140, 1300};
 inline constexpr Fight kBoss7Fight{scene::kStage2, &boss7State, 1060, 150, 900};
