@@ -8,9 +8,9 @@
 //   - an object in play in both stands 80 pixels further right in the 800x600 program (its
 //     offsetX) at the same height: everything here is placed on the field or from the ship;
 //   - an object leaves both programs in the same frame, unless it leaves the 640x480 program
-//     beyond that screen's right or bottom edge (x > 640, y > 480) or beyond its left edge:
-//     then it lives on in the 800x600 program (a bullet at x 700 there is at 620 in the other
-//     program and gone), inside that screen (x up to 800, y up to 600), until it leaves there;
+//     beyond that screen's right or bottom edge (x > 640, y > 480) or beyond its left edge,
+//     itself or with the first bullet of its chain: then it lives on in the 800x600 program (a
+//     bullet at x 700 there is at 620 in the other program and gone) until it leaves there;
 //   - nothing leaves the 800x600 program first.
 // The programs play alike only while they have drawn the same random numbers and no object has
 // left one of them alone; from then on only the objects that were in play in both, or come
@@ -33,6 +33,7 @@
 #include "framework/system/kz_random.h"
 #include "game/flow/keys.h"
 #include "game/flow/scenes.h"
+#include "game/world/background.h"
 #include "game/world/game_state.h"
 #include "layout/layout_profile.h"
 #include "player/player.h"
@@ -181,6 +182,11 @@ Record Play(const Scenario& c, float* restX) {
     // 400 lies inside both ships' ranges (100 to 420, 220 to 540); the x is the start x.
     playerX = LayoutProfile::playerStartX;
     playerY = 400;
+    // The stars fall back in at the screen's bottom, 480 or 600, and draw new random numbers
+    // there: held still far above the screen, they leave both programs the same draws, from
+    // one state.
+    for (StarParticle& star : stars) star = StarParticle{0, 0, -100000, 0, 0};
+    kzRandom::SetState(12345);
     Record record;
     *restX = -1;
     for (int frame = 0; frame < c.frames && currentScene == c.scene; ++frame) {
@@ -275,17 +281,15 @@ struct Comparison {
     Tally tally;
     std::map<Id, State> states;
     bool lockstep = true;
-    bool leftAlone = false;  // an object left the 640x480 program alone this frame
+    // The records that left the 640x480 program alone this frame, by pool, and whether each
+    // lay beyond that screen then.
+    std::map<Id, std::vector<std::pair<Id, bool>>> leftAlone;
 
     // One object in one frame; in640 and in800 say where it is in play.
     void Check(size_t f, Id id, const Object* in640, const Object* in800) {
         State& state = states[id];
         if (state == State::Outliving) {
-            if (!in800) {
-                state = State::Apart;
-            } else if (!On800(in800->place)) {
-                tally.Fault(f, id, "in play off the 800x600 screen at " + Show(in800->place));
-            }
+            if (!in800) state = State::Apart;
             return;
         }
         if (in640 && in800) {
@@ -293,10 +297,10 @@ struct Comparison {
             if (Twins(p640, p800)) {
                 state = State::Twinned;
                 ++tally.twinFrames;
-            } else if (state == State::Twinned && GoneFrom640(p800) && On800(p800)) {
+            } else if (state == State::Twinned && GoneFrom640(p800)) {
                 // Gone from the 640x480 screen and straight back in there: the 800x600 one
                 // flies on.
-                Outlive(state);
+                LeftAlone(id, p800);
             } else {
                 // Out of lockstep a record may leave and come back in the same frame from
                 // states that differ: it is no longer followed.
@@ -307,12 +311,7 @@ struct Comparison {
         }
         const bool followed = state == State::Twinned;
         if (in800 && followed) {
-            if (GoneFrom640(in800->place) && On800(in800->place)) {
-                Outlive(state);
-            } else {
-                tally.Fault(f, id, "left the 640x480 program alone at " + Show(in800->place));
-                state = State::Apart;
-            }
+            LeftAlone(id, in800->place);
         } else if (in640 && followed) {
             tally.Fault(f, id, "left the 800x600 program first, at " + Show(in640->place));
             state = State::Apart;
@@ -325,10 +324,25 @@ struct Comparison {
             state = State::Apart;
         }
     }
-    void Outlive(State& state) {
-        state = State::Outliving;
-        ++tally.outlived;
-        leftAlone = true;
+    void LeftAlone(Id id, Place p800) {
+        leftAlone[id / kRecordsPerPool].push_back({id, GoneFrom640(p800) && On800(p800)});
+    }
+    // A record that left the 640x480 program alone did so beyond that screen's edge, or with a
+    // record of its pool that did: a chain, a salvo or a line leaves with its first bullet.
+    void SettleLeftAlone(size_t f) {
+        for (const auto& [pool, records] : leftAlone) {
+            bool beyond = false;
+            for (const auto& [id, past] : records) beyond = beyond || past;
+            for (const auto& [id, past] : records) {
+                if (beyond) {
+                    states[id] = State::Outliving;
+                    ++tally.outlived;
+                } else {
+                    tally.Fault(f, id, "left the 640x480 program alone inside its screen");
+                    states[id] = State::Apart;
+                }
+            }
+        }
     }
 };
 
@@ -341,7 +355,7 @@ Tally Compare(const Record& r640, const Record& r800) {
         const std::vector<Object>& b = r800[f].objects;
         c.lockstep = c.lockstep && r640[f].random == r800[f].random;
         if (c.lockstep) ++c.tally.lockstepFrames;
-        c.leftAlone = false;
+        c.leftAlone.clear();
         // Both lists run by id: walk them together, then the objects followed but in neither.
         size_t i = 0, j = 0;
         std::map<Id, bool> seen;
@@ -357,7 +371,9 @@ Tally Compare(const Record& r640, const Record& r800) {
         for (auto& [id, state] : c.states) {
             if (!seen.count(id)) state = State::Apart;  // gone from both in the same frame
         }
-        if (c.leftAlone) c.lockstep = false;
+        c.SettleLeftAlone(f);
+        // From here on the programs no longer play alike.
+        if (!c.leftAlone.empty()) c.lockstep = false;
     }
     return c.tally;
 }

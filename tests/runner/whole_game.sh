@@ -2,12 +2,14 @@
 # A player's whole game from the title to the ending: the select screen, the five stages and
 # their bosses, the ship hit again and again and every continue taken. The run must reach the
 # ending with at least one death and one continue in its trace, and without a sanitizer report.
+# A continue takes 63 deaths (16 of the life gauge's 999 each) and a death at least 300 frames:
+# frames 16 ms apart, as at 60 frames a second, give the stages the frames for them.
 set -u
 runner=$1
 keys=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$runner" --seed 11 --keys "$keys" --stand-ins --fixed-ms 100 --until-scene 10 --frames 150000 \
+"$runner" --seed 11 --keys "$keys" --stand-ins --fixed-ms 16 --until-scene 10 --frames 150000 \
           >"$out/trace.txt" 2>"$out/err.txt"
 rc=$?
 summary=$(tail -1 "$out/trace.txt")
