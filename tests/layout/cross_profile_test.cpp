@@ -6,7 +6,8 @@
 //
 // What the comparison holds the two programs to:
 //   - an object in play in both stands 80 pixels further right in the 800x600 program (its
-//     offsetX) at the same height: everything here is placed on the field or from the ship;
+//     offsetX) at the same height: everything here is placed on the field or from the ship
+//     (the rising enemies and the death fragments excepted, see Drop below);
 //   - an object leaves both programs in the same frame, unless it leaves the 640x480 program
 //     beyond that screen's right or bottom edge (x > 640, y > 480) or beyond its left edge,
 //     itself or with the first bullet of its chain: then it lives on in the 800x600 program (a
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -246,18 +248,40 @@ std::string RecordPath(const Scenario& c) {
     return std::string(dir) + "/" + c.name + ".txt";
 }
 
-// Off the 640x480 screen on the right, at the bottom or on the left: where the 640x480 program
-// lets a thing go that the 800x600 program keeps.
-bool GoneFrom640(Place p800) {
-    const float x640 = p800.x - kShift;
-    return x640 > k640.width || p800.y > k640.height || x640 < 0;
+// Two kinds of objects stand apart otherwise: the rising enemies come in at the screen's
+// bottom edge (y 480 or 600), so they fly 120 pixels lower in the 800x600 program; the ship's
+// death fragments head from the ship for the screen point (20, 20), the same in both programs,
+// so they fly other ways and are not compared.
+constexpr float kRise = k800.height - k640.height;
+const char* const kRisers[] = {"Szak3Riser",     "Szak4Riser",   "Szak32SweeperA",
+                               "Szak33SweeperA", "Szak40RotorB", "Szak41RotorB"};
+const char* const kNotCompared[] = {"DeathFragment"};
+
+bool PoolIn(Id id, std::span<const char* const> names) {
+    const std::string name = Name(id);
+    const std::string pool = name.substr(0, name.find('#'));
+    for (const char* n : names) {
+        if (pool == n) return true;
+    }
+    return false;
+}
+float Drop(Id id) {
+    return PoolIn(id, kRisers) ? kRise : 0;
+}
+
+// Off the 640x480 screen on the right, at the bottom or on the left (a riser also at the top,
+// which it reaches sooner there): where the 640x480 program lets a thing go that the 800x600
+// program keeps.
+bool GoneFrom640(Id id, Place p800) {
+    const float x640 = p800.x - kShift, y640 = p800.y - Drop(id);
+    return x640 > k640.width || y640 > k640.height || x640 < 0 || (Drop(id) > 0 && y640 < 0);
 }
 bool On800(Place p800) {
     return p800.x <= k800.width && p800.y <= k800.height;
 }
-bool Twins(Place p640, Place p800) {
+bool Twins(Id id, Place p640, Place p800) {
     return std::fabs(p800.x - kShift - p640.x) <= kTolerance &&
-           std::fabs(p800.y - p640.y) <= kTolerance;
+           std::fabs(p800.y - Drop(id) - p640.y) <= kTolerance;
 }
 
 std::string Show(Place p) {
@@ -287,6 +311,7 @@ struct Comparison {
 
     // One object in one frame; in640 and in800 say where it is in play.
     void Check(size_t f, Id id, const Object* in640, const Object* in800) {
+        if (PoolIn(id, kNotCompared)) return;
         State& state = states[id];
         if (state == State::Outliving) {
             if (!in800) state = State::Apart;
@@ -294,10 +319,10 @@ struct Comparison {
         }
         if (in640 && in800) {
             const Place p640 = in640->place, p800 = in800->place;
-            if (Twins(p640, p800)) {
+            if (Twins(id, p640, p800)) {
                 state = State::Twinned;
                 ++tally.twinFrames;
-            } else if (state == State::Twinned && GoneFrom640(p800)) {
+            } else if (state == State::Twinned && GoneFrom640(id, p800)) {
                 // Gone from the 640x480 screen and straight back in there: the 800x600 one
                 // flies on.
                 LeftAlone(id, p800);
@@ -325,7 +350,7 @@ struct Comparison {
         }
     }
     void LeftAlone(Id id, Place p800) {
-        leftAlone[id / kRecordsPerPool].push_back({id, GoneFrom640(p800) && On800(p800)});
+        leftAlone[id / kRecordsPerPool].push_back({id, GoneFrom640(id, p800) && On800(p800)});
     }
     // A record that left the 640x480 program alone did so beyond that screen's edge, or with a
     // record of its pool that did: a chain, a salvo or a line leaves with its first bullet.
