@@ -42,7 +42,9 @@ inline void Draw(std::span<EnemySlot> slots, std::span<LockTarget> locks,
     for (size_t k = 0; k < slots.size(); ++k) {
         EnemySlot& slot = slots[k];
         if (slot.hitFlag > 0 && slot.active != 0) {
-            if (enemy_model::ExplodeStep(slot, explosion)) lockable::Park(locks[k], 290, 0);
+            if (enemy_model::ExplodeStep(slot, explosion)) {
+                lockable::Park(locks[k], 290 + LayoutProfile::offsetX, 0);
+            }
             continue;
         }
         if (slot.active == 0 && !body.drawsParked) continue;

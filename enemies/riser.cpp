@@ -29,13 +29,13 @@ void SpawnAll(std::span<EnemySlot> slots, std::span<LockTarget> locks, const Ris
         if (slot.active != 0) continue;
         slot.x =
             static_cast<float>(kzRandom::Rand() % family.xRandom + 100 + LayoutProfile::offsetX);
-        slot.y = 480;  // the 640x480 bottom in both programs
+        slot.y = LayoutProfile::screenHeight;  // just below the screen, to rise from there
         slot.vx = 0;
         slot.vy = static_cast<float>(-(kzRandom::Rand() % family.vyRandom + 120));
         slot.active = 1;
         slot.hitFlag = 0;
         slot.explodeFrame = 0;
-        lockable::Park(locks[k], 290, family.lockParkY);
+        lockable::Park(locks[k], 290 + LayoutProfile::offsetX, family.lockParkY);
     }
 }
 
@@ -60,7 +60,7 @@ void Draw(std::span<EnemySlot> slots, std::span<LockTarget> locks, const Riser& 
         if (slot.active != 1) continue;
         if (slot.hitFlag > 0) {
             if (enemy_model::ExplodeStep(slot, kBlast)) {
-                lockable::Park(locks[k], 290, family.lockParkY);
+                lockable::Park(locks[k], 290 + LayoutProfile::offsetX, family.lockParkY);
             }
             continue;
         }

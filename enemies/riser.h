@@ -13,7 +13,7 @@ struct Riser {
     enemy_model::Body body;
     enemy_model::Bounds bounds;
     float parkX;       // where Move parks a slot that left
-    int lockParkY;     // lock point parked at x 290 and this y
+    int lockParkY;     // lock point parked at x offsetX + 290 and this y
     int lockX, lockY;  // lock point from the slot's whole corner
 };
 

@@ -145,10 +145,11 @@ void ScrollLayer(const Layer& layer) {
             tile.x = std::clamp(tile.x, kDriftMin, kDriftMax);
         }
     }
-    // The whole strip has passed: it starts again from its first tile.
+    // The whole strip has passed: it starts again from its first tile, laid out as a new game
+    // lays it, its lowest tile on the screen's bottom edge.
     if (tiles[kLayerTiles - 1].y >= 0) {
         for (int i = 0; i < kLayerTiles; ++i) {
-            tiles[i].y = static_cast<float>(-480 * i);
+            tiles[i].y = static_cast<float>(-480 * i + LayoutProfile::offsetY);
             if (layer.wrapSetsX) tiles[i].x = kFieldLeft;
         }
     }

@@ -16,6 +16,7 @@
 #include "layout/layout_profile.h"
 #include "player/player.h"
 #include "player/weapons.h"
+#include "tests/enemies/craft_fixture.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ using enemy_test::kStep;
 
 constexpr float kOffsetX = LayoutProfile::offsetX;
 constexpr float kRight = LayoutProfile::fieldRight;
+constexpr float kBottom = enemy_test::By(480, 600);  // the risers come in on the screen's edge
 
 using enemy_test::Entry;
 
@@ -83,21 +85,21 @@ const FamilyCase kFamilies[] = {
      {{kRight, 41, 67, 0}, {kRight, 134, 50, 0}, {kRight, 169, 74, 0}},
      {kRight - 3 * 67 * kStep, 41, 67, 0},
      kOffsetX + 280},
-    // x = rand() % 360 + 100, y 480 in both programs, vy = -(rand() % 100 + 120).
+    // x = rand() % 360 + 100, y on the screen's bottom edge, vy = -(rand() % 100 + 120).
     {"Szak3Riser",
      OPS(Szak3Riser),
-     {{kOffsetX + 141, 480, 0, -187},
-      {kOffsetX + 314, 480, 0, -120},
-      {kOffsetX + 189, 480, 0, -144}},
-     {kOffsetX + 141, 480 - 3 * 187 * kStep, 0, -187},
+     {{kOffsetX + 141, kBottom, 0, -187},
+      {kOffsetX + 314, kBottom, 0, -120},
+      {kOffsetX + 189, kBottom, 0, -144}},
+     {kOffsetX + 141, kBottom - 3 * 187 * kStep, 0, -187},
      kOffsetX + 280},
     // x = rand() % 340 + 100, vy = -(rand() % 80 + 120).
     {"Szak4Riser",
      OPS(Szak4Riser),
-     {{kOffsetX + 141, 480, 0, -187},
-      {kOffsetX + 314, 480, 0, -140},
-      {kOffsetX + 229, 480, 0, -164}},
-     {kOffsetX + 141, 480 - 3 * 187 * kStep, 0, -187},
+     {{kOffsetX + 141, kBottom, 0, -187},
+      {kOffsetX + 314, kBottom, 0, -140},
+      {kOffsetX + 229, kBottom, 0, -164}},
+     {kOffsetX + 141, kBottom - 3 * 187 * kStep, 0, -187},
      kOffsetX + 270},
 };
 #undef OPS
@@ -277,8 +279,8 @@ TEST_P(Crosser, LockedLiveSlotCarriesItsMarkerAndTheExplosionParksIt) {
     c.slots[0].hitFlag = 1;
     for (int draw = 0; draw < 16; ++draw) c.draw(0, 0);
     EXPECT_EQ(slot.active, 0);
-    // 290 in both programs.
-    EXPECT_EQ(c.locks[0].x, 290);
+    // The field's centre line: 370 in the 800x600 program.
+    EXPECT_EQ(c.locks[0].x, enemy_test::By(290, 370));
     EXPECT_EQ(c.locks[0].y, 0);
     EXPECT_EQ(c.locks[0].locked, 0);
 }
@@ -452,13 +454,21 @@ TEST_F(EnemyTest, RisersNeverSpawnButTheirFirstMoveParksThemAndTheirLocks) {
         EXPECT_EQ(Szak3Riser::locks[k].y, 500);
         EXPECT_EQ(Szak4Riser::locks[k].y, 0);
     }
-    // One that would rise from y 480 is inside its bounds there.
+    // One that would rise from the screen's bottom edge (y 600 in the 800x600 program) is
+    // inside its bounds there.
     Szak3Riser::SpawnAll(0, 0);
     frameSeconds = 0;
     Szak3Riser::Move(0, 0);
     EXPECT_EQ(Szak3Riser::slots[0].active, 1);
-    EXPECT_EQ(Szak3Riser::locks[0].x, 290);
+    EXPECT_EQ(Szak3Riser::slots[0].y, kBottom);
+    EXPECT_EQ(Szak3Riser::locks[0].x, enemy_test::By(290, 370));
     EXPECT_EQ(Szak3Riser::locks[0].y, 500);
+    // The end of its explosion parks the point on the field's centre line too.
+    Szak3Riser::locks[0].x = LayoutProfile::fieldLeft + 40;
+    Szak3Riser::slots[0].hitFlag = 1;
+    for (int draw = 0; draw < 16; ++draw) Szak3Riser::Draw(0, 0);
+    EXPECT_EQ(Szak3Riser::slots[0].active, 0);
+    EXPECT_EQ(Szak3Riser::locks[0].x, enemy_test::By(290, 370));
 }
 
 }  // namespace

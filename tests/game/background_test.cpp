@@ -138,16 +138,19 @@ TEST_F(Backgrounds, TheStripStartsAgainOnceItsLastTileHasPassed) {
     layer1Tiles[4999].y = -1;
     layer1Tiles[7].x = 3;
     ScrollBackground1();
+    // As a new game lays it: tile 0 on the screen's bottom edge (y 120 and tile 1 at -360 in
+    // the 800x600 program).
     for (int i : {0, 1, 7, 4999}) {
-        EXPECT_EQ(layer1Tiles[i].y, -480.0f * i);
+        EXPECT_EQ(layer1Tiles[i].y, -480.0f * i + kOffsetY);
         EXPECT_EQ(layer1Tiles[i].x, LayoutProfile::fieldLeft);
     }
+    EXPECT_EQ(layer1Tiles[1].y, LayoutProfile::screenHeight == 600 ? -360 : -480);
 
     // A wide layer starts again too, keeping its x.
     layerBTiles[4999].y = -1;
     layerBTiles[7].x = LayoutProfile::offsetX + 20;
     ScrollBackgroundB();
-    EXPECT_EQ(layerBTiles[7].y, -480.0f * 7);
+    EXPECT_EQ(layerBTiles[7].y, -480.0f * 7 + kOffsetY);
     EXPECT_EQ(layerBTiles[7].x, LayoutProfile::offsetX + 20);
 }
 
