@@ -71,6 +71,7 @@ TEST_F(StandInKeyRuns, EveryPictureDrawsAsTheKeyedBlitDrawsIt) {
             {"over the field's left edge", LayoutProfile::fieldLeft - w / 2, 7, true},
             {"over the field's right edge", LayoutProfile::fieldRight - w / 3, 7, true},
         };
+        kzDraw::SetClip(0, 0, kW, kH);
         Frame(h, 0, 0, w, ht, true);  // the picture is unchanged from here on: runs are made
         for (const auto& p : places) {
             if (p.field)

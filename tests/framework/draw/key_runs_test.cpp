@@ -59,7 +59,7 @@ class KeyRunsTest : public draw_test::ScreenTest {
     // pixel by pixel.
     void ExpectSameFrames(ImageHandle h, const Blit& b, const std::string& what) {
         kzDraw::UseKeyRunsForTests(true);
-        Frame(h, {200, 200, 0, 0, kW, kH});
+        Frame(h, {200, 200, b.sl, b.st, b.sr, b.sb});
         const std::vector<uint16_t> byRuns = Frame(h, b);
         ASSERT_TRUE(kzDraw::ObjectSurface(h)->keyRuns.ready) << what << ": drawn by its runs";
         kzDraw::UseKeyRunsForTests(false);
@@ -141,7 +141,7 @@ TEST_F(KeyRunsTest, EveryWriteIntoThePictureMakesItsRunsAgain) {
          [=](ImageHandle h) { kzDraw::PutOpaqueTo(h, -4, 1, other, 0, 0, kW, 6); }},
         {"a capture into it", [](ImageHandle h) { kzDraw::Capture(h, 0, 0, kW, kH); }},
         {"cleared", [](ImageHandle h) { kzDraw::ClearObject(h); }},
-        {"a new key", [](ImageHandle h) { kzDraw::SetObjectKey(h, kzDraw::Rgb(0x80, 0, 0)); }},
+        {"a new key", [](ImageHandle h) { kzDraw::SetObjectKey(h, Rgb(0x80, 0, 0)); }},
         {"lost and restored",
          [](ImageHandle h) {
              kzDraw::MarkLostForTests(h);
