@@ -71,13 +71,16 @@ SDL_Surface* Wrap(Surface16& s) {
                                               SDL_PIXELFORMAT_RGB565);
 }
 
-void BM_SdlBlitKeyed(benchmark::State& state) {
+// SDL's plain colour key, or with rle its run-length accelerated one (SDL_RLEACCEL), what an
+// SDL program would use for sprites.
+void SdlBlitKeyed(benchmark::State& state, bool rle) {
     Screen screen;
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const ImageHandle sprite = MakeSprite(w, h);
     SDL_Surface* src = Wrap(*kzDraw::ObjectSurface(sprite));
     SDL_Surface* dst = Wrap(*kzDraw::BackSurface());
     SDL_SetColorKey(src, SDL_TRUE, 0);
+    if (rle) SDL_SetSurfaceRLE(src, 1);
     SDL_Rect from{0, 0, w, h};
     for (auto _ : state) {
         SDL_Rect to{100, 0, w, h};
@@ -87,6 +90,13 @@ void BM_SdlBlitKeyed(benchmark::State& state) {
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
     Count(state, w, h);
+}
+
+void BM_SdlBlitKeyed(benchmark::State& state) {
+    SdlBlitKeyed(state, false);
+}
+void BM_SdlBlitKeyedRle(benchmark::State& state) {
+    SdlBlitKeyed(state, true);
 }
 
 void BM_SdlBlitOpaqueFullScreen(benchmark::State& state) {
@@ -107,6 +117,7 @@ void BM_SdlBlitOpaqueFullScreen(benchmark::State& state) {
 
 BENCHMARK(BM_OurPutKeyed)->Args({60, 60})->Args({440, 480});
 BENCHMARK(BM_SdlBlitKeyed)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_SdlBlitKeyedRle)->Args({60, 60})->Args({440, 480});
 BENCHMARK(BM_OurPutOpaqueFullScreen);
 BENCHMARK(BM_SdlBlitOpaqueFullScreen);
 

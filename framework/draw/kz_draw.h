@@ -5,11 +5,71 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
+
+// A picture's pixels. Every access that could write marks them changed, so that what keyed
+// blits work out from them (the runs of drawn pixels) is never used once it is stale: reach
+// for them through a const surface where nothing is written.
+class PixelStore {
+  public:
+    using value_type = uint16_t;
+    using iterator = std::vector<uint16_t>::iterator;
+    using const_iterator = std::vector<uint16_t>::const_iterator;
+
+    PixelStore() = default;
+    explicit PixelStore(std::vector<uint16_t> v) : v_(std::move(v)) {}
+    PixelStore& operator=(std::vector<uint16_t> v) {
+        v_ = std::move(v);
+        changed_ = true;
+        return *this;
+    }
+    operator const std::vector<uint16_t>&() const { return v_; }
+
+    size_t size() const { return v_.size(); }
+    bool empty() const { return v_.empty(); }
+    const uint16_t* data() const { return v_.data(); }
+    uint16_t* data() { return Changed(v_.data()); }
+    const uint16_t& operator[](size_t i) const { return v_[i]; }
+    uint16_t& operator[](size_t i) { return *Changed(&v_[i]); }
+    const_iterator begin() const { return v_.begin(); }
+    const_iterator end() const { return v_.end(); }
+    iterator begin() { return Changed(v_.begin()); }
+    iterator end() { return Changed(v_.end()); }
+    void assign(size_t count, uint16_t value) {
+        changed_ = true;
+        v_.assign(count, value);
+    }
+    // True once after every change.
+    bool TakeChanged() { return std::exchange(changed_, false); }
+
+    friend bool operator==(const PixelStore& a, const PixelStore& b) { return a.v_ == b.v_; }
+    friend bool operator==(const PixelStore& a, const std::vector<uint16_t>& b) {
+        return a.v_ == b;
+    }
+
+  private:
+    template <class T>
+    T Changed(T t) {
+        changed_ = true;
+        return t;
+    }
+    std::vector<uint16_t> v_;
+    bool changed_ = true;
+};
+
+// The runs of pixels that are not the key, row by row: for row y, the pairs [first, end) in
+// bounds[rowStart[y]] to bounds[rowStart[y + 1]].
+struct KeyRuns {
+    std::vector<uint32_t> rowStart;
+    std::vector<uint16_t> bounds;
+    uint16_t key = 0;
+    bool ready = false;
+};
 
 // A 16-bit picture in memory the framework owns. pitch is in bytes.
 struct Surface16 {
-    std::vector<uint16_t> pixels;
+    PixelStore pixels;
     int width = 0;
     int height = 0;
     int pitch = 0;
@@ -17,6 +77,8 @@ struct Surface16 {
     uint16_t colorKey = 0;
     // Our surfaces are never lost; a test hook sets this to exercise kzDraw::Restore.
     bool lost = false;
+    // Worked out by keyed blits from the pixels; made again after they change.
+    KeyRuns keyRuns;
     uint16_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * (pitch / 2); }
     const uint16_t* Row(int y) const {
         return pixels.data() + static_cast<size_t>(y) * (pitch / 2);
@@ -96,6 +158,8 @@ void SetRgb555ForTests(bool on);
 // Test hook: marks a surface lost, as a display switch once did; Restore brings it back.
 void MarkLostForTests(ImageHandle image);
 bool IsLostForTests(ImageHandle image);
+// Test hook: keyed blits copy the runs of drawn pixels (on, the default) or test every pixel.
+void UseKeyRunsForTests(bool on);
 
 // ---- Image objects ----
 ImageHandle LoadObject(const char* name, int memType);

@@ -142,6 +142,9 @@ extern int midiLoop;  // 1: the piece starts again when it ends
 namespace kzMidi {
 
 int Init();
+// Reads a piece ahead of its play, so that Play of the same name starts it without reading or
+// parsing on the game thread. 0 when it cannot be read now (Play then tries and reports).
+int Load(const char* file);
 void Play(const char* file, int loop);
 // The sequencer reached the end of the open piece: a looping piece starts again.
 void OnNotify();

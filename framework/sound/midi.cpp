@@ -2,6 +2,7 @@
 // The sequencer runs inside the audio render, so event times are exact to the frame; the end of
 // a piece reaches the main thread as a window message, as the system sequencer's notice did.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,11 +28,49 @@ struct Sequencer {
     size_t next = 0;
     uint64_t frame = 0;  // frames since the start of the piece
     Mode mode = Mode::Stopped;
+    // The channels are reset by the audio thread before the piece's first event, so that a
+    // start costs the game thread no synthesiser work.
+    bool resetPending = false;
 };
 
 Sequencer seq;
-std::unique_ptr<Song> openSong;  // the piece behind the "device"; null when none is open
-bool synthOpening = false;       // the soundfont is loading behind the scenes that need none
+std::shared_ptr<Song> openSong;  // the piece behind the "device"; null when none is open
+
+// Pieces read ahead by Load, under the names the game plays them by.
+struct ReadAhead {
+    std::string name;
+    std::shared_ptr<Song> song;
+    int rate = 0;
+};
+constexpr size_t kReadAheadPieces = 16;
+std::array<ReadAhead, kReadAheadPieces> readAhead;
+
+int OutputRate() {
+    return plat::AudioIsOpen() ? plat::AudioSampleRate() : kAudioRate;
+}
+
+// The piece of that name, read ahead or read now; null when it cannot be read.
+std::shared_ptr<Song> Piece(const char* file, bool reportFailure) {
+    for (ReadAhead& r : readAhead) {
+        if (!r.song || r.name != file) continue;
+        if (r.rate != OutputRate()) {
+            // Not playing: Play has closed any open piece before it asks.
+            r.rate = OutputRate();
+            r.song->SetRate(r.rate);
+        }
+        return r.song;
+    }
+    std::string path = kzSystem::DataPath(file);
+    auto song = std::make_shared<Song>();
+    if (!ReadSmf(path.c_str(), *song)) {
+        if (reportFailure) plat::ReportProblem("cannot play the music file " + path);
+        return nullptr;
+    }
+    song->SetRate(OutputRate());
+    return song;
+}
+
+bool synthOpening = false;  // the soundfont is loading behind the scenes that need none
 
 // Music started while the soundfont still loads waits for it: the music, and the end notice
 // a scene may wait for, then keep their places against the scene.
@@ -64,7 +103,7 @@ void StartFromBeginning() {
     AwaitSynth();
     kzSound::AudioLock lock;
     if (!seq.synthReady || !openSong) return;
-    ResetChannels();
+    seq.resetPending = true;
     seq.song = openSong.get();
     seq.next = 0;
     seq.frame = 0;
@@ -73,13 +112,14 @@ void StartFromBeginning() {
 
 // "stop" and "close": every note silenced at once.
 void StopAndClose() {
-    std::unique_ptr<Song> old;
+    std::shared_ptr<Song> old;
     {
         kzSound::AudioLock lock;
         seq.song = nullptr;
         seq.next = 0;
         seq.frame = 0;
         seq.mode = Mode::Stopped;
+        seq.resetPending = false;
         if (seq.synthReady) plat::SynthSilence();
         old = std::move(openSong);
     }
@@ -96,6 +136,7 @@ int Init() {
     midiOpen = 0;
     midiLoop = 1;
     StopAndClose();
+    for (ReadAhead& r : readAhead) r = ReadAhead{};
     // Music needs the output stream the sound effects open, and a soundfont. The soundfont loads
     // on a thread of its own while the first scenes, which play no music, run; the audio thread
     // uses the synthesiser only once it is marked ready.
@@ -110,21 +151,31 @@ int Init() {
     return 1;
 }
 
+int Load(const char* file) {
+    if (!file) return 0;
+    for (const ReadAhead& r : readAhead)
+        if (r.song && r.name == file) return 1;
+    for (ReadAhead& r : readAhead) {
+        if (r.song) continue;
+        std::shared_ptr<Song> song = Piece(file, false);
+        if (!song) return 0;
+        r = ReadAhead{file, std::move(song), OutputRate()};
+        return 1;
+    }
+    return 0;
+}
+
 void Play(const char* file, int loop) {
-    std::string path = kzSystem::DataPath(file ? file : "");
+    if (!file) file = "";
     if (midiOpen == 1) Stop();
     // A file that cannot be read leaves nothing behind: no sound and no end notice, but the
     // music counts as open all the same.
-    auto song = std::make_unique<Song>();
-    if (ReadSmf(path.c_str(), *song)) {
-        song->SetRate(plat::AudioIsOpen() ? plat::AudioSampleRate() : kAudioRate);
+    if (std::shared_ptr<Song> song = Piece(file, true)) {
         {
             kzSound::AudioLock lock;
             std::swap(openSong, song);
         }
         StartFromBeginning();
-    } else {
-        plat::ReportProblem("cannot play the music file " + path);
     }
     midiOpen = 1;
     midiLoop = loop;
@@ -157,6 +208,10 @@ void RenderMusic(int16_t* out, int frames) {
     if (!seq.synthReady) {
         std::fill(out, out + frames * 2, int16_t{0});
         return;
+    }
+    if (seq.resetPending) {
+        ResetChannels();
+        seq.resetPending = false;
     }
     int done = 0;
     for (;;) {

@@ -38,7 +38,7 @@ void RunEndingScene() {
     float& d = scrollDistance;
     if (sceneEntered == 1) d = 0;
     stageFrame += 1;
-    if (stageFrame == 1) watch::PlayMusic("MIDI/TVM6.MID", 1);
+    if (stageFrame == 1) watch::PlayMusic(watch::kEndingMusic, 1);
     if (stageFrame >= kStageFrameWrap) stageFrame = 0;
     kzDraw::Clear();
     d += kEndingSpeed * frameSeconds;

@@ -8,6 +8,7 @@
 #include "game/flow/game.h"
 #include "game/flow/scenes.h"
 #include "game/flow/sounds.h"
+#include "game/flow/watch.h"
 #include "game/world/game_state.h"
 #include "layout/layout_profile.h"
 
@@ -32,6 +33,7 @@ void LoadGameAssets() {
     TOLVANE_GAME_ASSETS(TOLVANE_LOAD_PICTURE, TOLVANE_LOAD_SOUND)
 #undef TOLVANE_LOAD_PICTURE
 #undef TOLVANE_LOAD_SOUND
+    watch::ReadMusicAhead();
     hiScore = 500;
     currentScene = scene::kTitle;
     previousScene = 0;

@@ -1,6 +1,7 @@
 #include "game/flow/watch.h"
 
 #include "framework/sound/kz_sound.h"
+#include "game/stages/stage_frame.h"
 #include "game/world/score.h"
 
 namespace watch {
@@ -13,6 +14,12 @@ void Tell(Event event, const char* detail, int value) {
 
 void SetObserver(Observer o) {
     observer = o;
+}
+
+void ReadMusicAhead() {
+    for (const stage::Definition* d : stage::kDefinitions)
+        if (d->music) kzMidi::Load(d->music);
+    kzMidi::Load(kEndingMusic);
 }
 
 void PlayMusic(const char* file, int loop) {

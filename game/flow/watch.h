@@ -9,6 +9,12 @@ enum class Event { MusicPlay, MusicStop, HiScoreLoad, HiScoreSave };
 using Observer = void (*)(Event event, const char* detail, int value);
 void SetObserver(Observer observer);
 
+// The ending's piece; the stages name theirs in their definitions.
+constexpr const char* kEndingMusic = "MIDI/TVM6.MID";
+
+// Reads every piece the game plays ahead of its play, so that a stage's first frame only
+// starts its music.
+void ReadMusicAhead();
 void PlayMusic(const char* file, int loop);
 void StopMusic();
 void LoadHiScoreFile();

@@ -6,6 +6,7 @@
 #include "game/flow/keys.h"
 #include "game/flow/watch.h"
 #include "game/world/background.h"
+#include "game/world/background_cover.h"
 #include "game/world/game_state.h"
 #include "game/world/score.h"
 #include "player/player.h"
@@ -24,7 +25,22 @@ constexpr std::array<Window, 4> kCapsuleWindows{Closed(100, 150), Closed(300, 35
 
 #define STEP(fn) Invoke(nullptr, #fn, &fn)
 
+// The stage whose frame runs, and the background the last stage frame drew.
+const Definition* frameStage = nullptr;
+void (*lastBackground)() = nullptr;
+
 void ClearFrame() {
+    // The same background draws its opaque layer again over what it covered: only the rest
+    // needs clearing.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (backgroundOff == 0 && frameStage && frameStage->background == lastBackground &&
+        OpaqueCover(left, top, right, bottom)) {
+        kzDraw::FillBlack(0, 0, screenWidth, top);
+        kzDraw::FillBlack(0, bottom, screenWidth, screenHeight);
+        kzDraw::FillBlack(0, top, left, bottom);
+        kzDraw::FillBlack(right, top, screenWidth, bottom);
+        return;
+    }
     kzDraw::Clear();
 }
 void PresentFrame() {
@@ -112,6 +128,7 @@ void RunReplayBlock() {
 }
 
 void RunningFrame(const Definition& stage) {
+    frameStage = &stage;
     // 1: the music starts on the stage's first running frame.
     if (stage.countsFrames) {
         stageFrame += 1;
@@ -121,8 +138,11 @@ void RunningFrame(const Definition& stage) {
     STEP(ClearFrame);                                  // 2
     scrollDistance += stage.clockRate * frameSeconds;  // 3
     // 4: the background, or the starfield alone.
+    ForgetOpaqueLayer();
+    lastBackground = nullptr;
     if (backgroundOff == 0) {
         Invoke(nullptr, "background", stage.background);
+        lastBackground = stage.background;
     } else {
         Invoke(nullptr, "UpdateStarfield", &UpdateStarfield, stage.starsOffA, stage.starsOffB);
     }
@@ -176,9 +196,11 @@ void RunFrame(const Definition& stage) {
     RunningFrame(stage);
 }
 
+const std::array<const Definition*, 8> kDefinitions{
+    &kStage1, &kStage2, &kStage2Alt, &kStage3, &kStage4, &kStage4Alt, &kStage5, &kStage5Alt};
+
 const Definition* DefinitionOf(int scene) {
-    for (const Definition* d :
-         {&kStage1, &kStage2, &kStage2Alt, &kStage3, &kStage4, &kStage4Alt, &kStage5, &kStage5Alt})
+    for (const Definition* d : kDefinitions)
         if (d->scene == scene) return d;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // The frame every stage scene runs, and the parameters in which the eight stages differ.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "bosses/common/boss_state.h"
@@ -57,6 +58,8 @@ void RunFrame(const Definition& stage);
 
 // The eight stages, by scene number (null for any other number).
 const Definition* DefinitionOf(int scene);
+// Every stage's definition.
+extern const std::array<const Definition*, 8> kDefinitions;
 
 extern const Definition kStage1, kStage2, kStage3, kStage4, kStage5;
 extern const Definition kStage2Alt, kStage4Alt, kStage5Alt;

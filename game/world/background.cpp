@@ -1,5 +1,6 @@
 // The background layers, the starfield and the unused backdrop pieces.
 #include "game/world/background.h"
+#include "game/world/background_cover.h"
 
 #include <algorithm>
 #include <span>
@@ -127,7 +128,11 @@ bool OnScreen(int x, int y, int width) {
            y + 480 > 0;
 }
 
+// The opaque layer the last background drew, for the next frame's clear.
+const Layer* lastOpaqueLayer = nullptr;
+
 void ScrollLayer(const Layer& layer) {
+    if (layer.blit == Blit::Opaque) lastOpaqueLayer = &layer;
     LayerTiles& tiles = *layer.tiles;
     float speed = layer.table ? BandSpeed(*layer.table, scrollDistance) : layer.constantSpeed;
     for (ScrollTile& tile : tiles) {
@@ -199,6 +204,47 @@ void MoveOverlay(OverlaySprite& sprite, float speed) {
 }
 
 }  // namespace
+
+void ForgetOpaqueLayer() {
+    lastOpaqueLayer = nullptr;
+}
+
+bool OpaqueCover(int& left, int& top, int& right, int& bottom) {
+    const Layer* layer = lastOpaqueLayer;
+    if (!layer) return false;
+    // The blit draws nothing from a picture smaller than a tile, or one lost.
+    const Surface16* picture = kzDraw::ObjectSurface(*layer->image);
+    if (!picture || picture->lost || picture->width < layer->width || picture->height < 480)
+        return false;
+    const Surface16* back = kzDraw::BackSurface();
+    if (!back || back->lost) return false;
+    // The tiles stand one above the other, the first lowest: the drawn ones, cut to the clip,
+    // must share their columns and leave no row between them.
+    // Tiles past these are above the screen; one out of order would only cover more.
+    bool any = false;
+    for (const ScrollTile& tile : *layer->tiles) {
+        const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
+        if (y >= LayoutProfile::screenHeight) continue;
+        if (y + 480 <= 0) break;
+        if (!OnScreen(x, y, layer->width)) continue;
+        const int64_t l = std::max<int64_t>(x, clipLeft);
+        const int64_t r = std::min<int64_t>(int64_t{x} + layer->width, clipRight);
+        const int64_t t = std::max<int64_t>(y, clipTop);
+        const int64_t b = std::min<int64_t>(int64_t{y} + 480, clipBottom);
+        if (l >= r || t >= b) continue;
+        // The blit draws nothing of a tile that the clip leaves reaching off the surface.
+        if (l < 0 || t < 0 || r > back->width || b > back->height) return false;
+        if (!any) {
+            left = static_cast<int>(l), right = static_cast<int>(r);
+            top = static_cast<int>(t), bottom = static_cast<int>(b);
+            any = true;
+            continue;
+        }
+        if (l != left || r != right || b < top) return false;
+        top = std::min(top, static_cast<int>(t));
+    }
+    return any;
+}
 
 float BandSpeed(SpeedTable table, float distance) {
     float speed = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/sound/kz_sound.h"
 #include "framework/sound/smf.h"
@@ -123,6 +124,50 @@ TEST_F(Music, StopLeavesNoNoteSounding) {
     // Twice in a row: the second does nothing.
     kzMidi::Stop();
     EXPECT_TRUE(plat::headless::SynthRecords().empty());
+}
+
+// A piece read ahead plays from what was read: the file is not read again at its play (here
+// it is gone by then), and a new Init forgets what was read.
+TEST_F(Music, APieceReadAheadPlaysWithoutReadingItsFileAgain) {
+    Put("MIDI/SHORT.MID", ShortSong());
+    EXPECT_EQ(kzMidi::Load("MIDI/SHORT.MID"), 1);
+    EXPECT_EQ(kzMidi::Load("MIDI/SHORT.MID"), 1) << "read once, kept once";
+    EXPECT_EQ(kzMidi::Load("MIDI/MISSING.MID"), 0);
+    ASSERT_EQ(std::remove(dir.File("MIDI/SHORT.MID").c_str()), 0);
+    const size_t reported = plat::headless::Problems().size();
+    uint64_t base = plat::headless::SynthFramesRendered();
+    kzMidi::Play("MIDI/SHORT.MID", 1);
+    Render(22050);
+    EXPECT_EQ(PumpMessages(), 1);
+    Render(22050);
+    EXPECT_EQ(NoteOnFrames(base, 64), (std::vector<uint64_t>{0, 22050}));
+    EXPECT_EQ(plat::headless::Problems().size(), reported);
+    kzMidi::Stop();
+    kzMidi::Init();
+    kzMidi::Play("MIDI/SHORT.MID", 1);
+    EXPECT_EQ(plat::headless::Problems().size(), reported + 1) << "read again, and missing";
+}
+
+// Play leaves the synthesiser alone: every channel is reset by the audio render, ahead of the
+// piece's first note.
+TEST_F(Music, TheChannelsAreResetInTheRenderBeforeTheFirstNote) {
+    Put("MIDI/SHORT.MID", ShortSong());
+    ASSERT_EQ(kzMidi::Load("MIDI/SHORT.MID"), 1);
+    plat::headless::ClearSynthRecords();
+    kzMidi::Play("MIDI/SHORT.MID", 1);
+    EXPECT_TRUE(plat::headless::SynthRecords().empty());
+    Render(10);
+    const std::vector<SynthRecord>& records = plat::headless::SynthRecords();
+    ASSERT_EQ(records.size(), 16u * 2 + 1);
+    for (uint8_t channel = 0; channel < 16; ++channel) {
+        const SynthRecord& off = records[channel * 2u];
+        const SynthRecord& reset = records[channel * 2u + 1];
+        EXPECT_EQ(off.status, 0xB0 | channel);
+        EXPECT_EQ(off.data1, 123) << "all notes off";
+        EXPECT_EQ(reset.status, 0xB0 | channel);
+        EXPECT_EQ(reset.data1, 121) << "controllers reset";
+    }
+    EXPECT_EQ(records.back().status, kNoteOn);
 }
 
 TEST_F(Music, CloseSilencesButKeepsTheOpenFlag) {
