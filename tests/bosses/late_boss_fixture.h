@@ -14,7 +14,7 @@
 namespace late_boss_test {
 
 constexpr float kRight = TOLVANE_SCREEN == 800 ? 800 : 640;
-constexpr float kBottom = TOLVANE_SCREEN == 800 ? 600 : 480;
+using boss_shot_test::kBottom;
 
 // Bosses 6 to 8 at (123, 7).
 class LateBossTest : public boss_test::BossTest {
@@ -38,12 +38,9 @@ class LateBossTest : public boss_test::BossTest {
 };
 
 using boss_shot_test::Fight;
-
-// Each boss inside its phase, at rest, below its attack gate. Bosses 6 and 8 fight only in the
-// scenes that nothing in the game enters.
-inline constexpr Fight kBoss6Fight{scene::kStage4Alt, &boss6State, 1250, 150, 1300};
-inline constexpr Fight kBoss7Fight{scene::kStage2, &boss7State, 1060, 150, 900};
-inline constexpr Fight kBoss8Fight{scene::kStage5Alt, &boss8State, 1800, 90, 1100};
+using boss_shot_test::kBoss6Fight;
+using boss_shot_test::kBoss7Fight;
+using boss_shot_test::kBoss8Fight;
 
 inline harness::Options PacedOptions() {
     harness::Options options;
