@@ -1,5 +1,9 @@
 // Additive and translucent sprites: the two blends the game draws its shots, bullets and
 // explosions with.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/draw/pixel_format.h"
 #include "framework/effects/kz_effects.h"
 #include "framework/effects/locked_effect.h"
@@ -36,6 +40,46 @@ void AddRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int count)
     }
 }
 
+#if defined(__SSE2__)
+// One channel of eight pixels, lifted by Up to the top five bits of the lane and put back.
+template <int Up>
+inline __m128i AddAtTop(__m128i a, __m128i b) {
+    if constexpr (Up == 11)  // the lowest channel: the shifts alone clear the others
+        return _mm_srli_epi16(_mm_adds_epu16(_mm_slli_epi16(a, Up), _mm_slli_epi16(b, Up)), Up);
+    const __m128i top = _mm_set1_epi16(static_cast<short>(0xF800));
+    const __m128i sum = _mm_adds_epu16(_mm_and_si128(_mm_slli_epi16(a, Up), top),
+                                       _mm_and_si128(_mm_slli_epi16(b, Up), top));
+    return _mm_srli_epi16(_mm_and_si128(sum, top), Up);
+}
+#endif
+
+// The rule eight pixels at a time where SSE2 is there: each channel is moved to the top five
+// bits of its 16-bit lane, where the unsigned saturating add holds it at 31 by itself.
+template <int RedShift5, int GreenShift5, uint16_t Unused>
+void AddRowFast(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
+    static_assert(Unused == 0 || Unused == 0x8000, "only the top bit can be unused");
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i a = s, b = d;
+        if constexpr (Unused != 0) {
+            a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
+            b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
+        }
+        const __m128i sum = _mm_or_si128(
+            _mm_or_si128(AddAtTop<11 - RedShift5>(a, b), AddAtTop<11 - GreenShift5>(a, b)),
+            AddAtTop<11>(a, b));
+        const __m128i keep = _mm_cmpeq_epi16(s, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, sum)));
+    }
+#endif
+    AddRow<RedShift5, GreenShift5, Unused>(dst + i, src + i, count - i);
+}
+
 // Any other layout: straight from the tables.
 void AddRowByTables(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
     for (int i = 0; i < count; ++i) {
@@ -68,9 +112,9 @@ int PutHalf(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRig
 int PutAdd(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
     void (*row)(uint16_t*, const uint16_t*, int) = AddRowByTables;
     if (redShift5 == 11 && greenShift5 == 6 && blueShift5 == 0 && rgbMask == 0xFFFF)
-        row = AddRow<11, 6, 0>;
+        row = AddRowFast<11, 6, 0>;
     else if (redShift5 == 10 && greenShift5 == 5 && blueShift5 == 0 && rgbMask == 0x7FFF)
-        row = AddRow<10, 5, 0x8000>;
+        row = AddRowFast<10, 5, 0x8000>;
     return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom, row);
 }
 
