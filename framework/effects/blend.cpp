@@ -41,37 +41,49 @@ void AddRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int count)
 }
 
 #if defined(__SSE2__)
-// One channel of eight pixels, lifted by Up to the top five bits of the lane and put back.
-template <int Up>
-inline __m128i AddAtTop(__m128i a, __m128i b) {
-    if constexpr (Up == 11)  // the lowest channel: the shifts alone clear the others
-        return _mm_srli_epi16(_mm_adds_epu16(_mm_slli_epi16(a, Up), _mm_slli_epi16(b, Up)), Up);
-    const __m128i top = _mm_set1_epi16(static_cast<short>(0xF800));
-    const __m128i sum = _mm_adds_epu16(_mm_and_si128(_mm_slli_epi16(a, Up), top),
-                                       _mm_and_si128(_mm_slli_epi16(b, Up), top));
-    return _mm_srli_epi16(_mm_and_si128(sum, top), Up);
+inline __m128i Mask(int bits) {
+    return _mm_set1_epi16(static_cast<short>(bits));
+}
+// Channels of eight pixels with a free bit above each (its carry): summed with one add, then
+// every channel that carried is filled with ones.
+inline __m128i AddWithCarries(__m128i a, __m128i b, int channels, int carries) {
+    const __m128i sum =
+        _mm_add_epi16(_mm_and_si128(a, Mask(channels)), _mm_and_si128(b, Mask(channels)));
+    const __m128i carried = _mm_and_si128(sum, Mask(carries));
+    const __m128i full = _mm_sub_epi16(carried, _mm_srli_epi16(carried, 5));
+    return _mm_and_si128(_mm_or_si128(sum, full), Mask(channels));
+}
+// The channel in the top bits, where the unsigned saturating add holds it by itself.
+inline __m128i AddAtTop(__m128i a, __m128i b, int channel) {
+    const __m128i sum =
+        _mm_adds_epu16(_mm_and_si128(a, Mask(channel)), _mm_and_si128(b, Mask(channel)));
+    return _mm_and_si128(sum, Mask(channel));
 }
 #endif
 
-// The rule eight pixels at a time where SSE2 is there: each channel is moved to the top five
-// bits of its 16-bit lane, where the unsigned saturating add holds it at 31 by itself.
+// The rule eight pixels at a time where SSE2 is there. In 5-6-5 the blue's carry lands in the
+// green's dropped bit and the green's in red, which goes on its own; in 5-5-5 the red's lands
+// in the unused bit, and green goes on its own.
 template <int RedShift5, int GreenShift5, uint16_t Unused>
 void AddRowFast(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
-    static_assert(Unused == 0 || Unused == 0x8000, "only the top bit can be unused");
+    static_assert((RedShift5 == 11 && GreenShift5 == 6 && Unused == 0) ||
+                      (RedShift5 == 10 && GreenShift5 == 5 && Unused == 0x8000),
+                  "5-6-5 or 5-5-5");
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 8 <= count; i += 8) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i a = s, b = d;
-        if constexpr (Unused != 0) {
-            a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
-            b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
+        __m128i sum;
+        if constexpr (Unused == 0) {
+            sum = _mm_or_si128(AddAtTop(s, d, 0xF800), AddWithCarries(s, d, 0x07DF, 0x0820));
+        } else {
+            const __m128i a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
+            const __m128i b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
+            sum = _mm_or_si128(AddWithCarries(a, b, 0x7C1F, 0x8020),
+                               AddWithCarries(a, b, 0x03E0, 0x0400));
         }
-        const __m128i sum = _mm_or_si128(
-            _mm_or_si128(AddAtTop<11 - RedShift5>(a, b), AddAtTop<11 - GreenShift5>(a, b)),
-            AddAtTop<11>(a, b));
         const __m128i keep = _mm_cmpeq_epi16(s, zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
                          _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, sum)));

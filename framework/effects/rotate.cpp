@@ -77,13 +77,11 @@ class RowFloor {
           stepQ_(FloorDiv(delta, d)),
           stepR_(delta - stepQ_ * d) {}
     int64_t Value() const { return q_; }
-    void Next() {
-        q_ += stepQ_;
+    void Next() {  // without a branch: the carry comes and goes with no pattern
         r_ += stepR_;
-        if (r_ >= d_) {
-            r_ -= d_;
-            ++q_;
-        }
+        const int64_t carry = r_ >= d_;
+        q_ += stepQ_ + carry;
+        r_ -= d_ & -carry;
     }
 
   private:
@@ -154,49 +152,49 @@ class WideRun {
         return W + H <= effects::kQuotient360Limit / 360 - 25 && pitch <= 32767 &&
                origin > -(1 << 30) && origin < (1 << 30);
     }
-    WideRun(const uint16_t* src, int64_t origin, int64_t pitch, const uint16_t* end)
+    WideRun(const uint16_t* src, int64_t origin, int64_t pitch, const uint16_t* end, int C, int S)
         : src_(src),
           origin_(static_cast<int>(origin)),
           pitch_(static_cast<int>(pitch)),
+          C_(C),
+          S_(S),
           end_(end),
           rowStep_(_mm_set1_epi32((pitch_ << 16) | 1)),
-          start_(_mm_set1_epi32(origin_)) {}
+          start_(_mm_set1_epi32(origin_)),
+          laneU_(_mm_setr_epi32(0, C, 2 * C, 3 * C)),
+          laneV_(_mm_setr_epi32(0, S, 2 * S, 3 * S)),
+          fourU_(_mm_set1_ps(static_cast<float>(4 * C))),
+          fourV_(_mm_set1_ps(static_cast<float>(4 * S))) {}
 
     // The last step may reach past the run (never past the surface's end): it writes back
     // there what it read.
-    void Draw(uint16_t* out, int count, int u, int v, int C, int S) const {
-        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
-        __m128 u0 = Lanes(u, C), v0 = Lanes(v, S);
-        const __m128 fourU = _mm_set1_ps(static_cast<float>(4 * C));
-        const __m128 fourV = _mm_set1_ps(static_cast<float>(4 * S));
+    void Draw(uint16_t* out, int count, int u, int v) const {
+        __m128 u0 = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(u), laneU_));
+        __m128 v0 = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(v), laneV_));
         int k = 0;
         for (; k < count; k += 8) {
-            const __m128 u1 = _mm_add_ps(u0, fourU), v1 = _mm_add_ps(v0, fourV);
+            const __m128 u1 = _mm_add_ps(u0, fourU_), v1 = _mm_add_ps(v0, fourV_);
             __m128i i0 = Index(u0, v0), i1 = Index(u1, v1);
             __m128i valid = _mm_set1_epi32(-1);
             if (count - k < 8) {
                 if (end_ - (out + k) < 8)
-                    return PlainRun(out + k, count - k, u + k * C, v + k * S, C, S, src_, origin_,
-                                    pitch_);
+                    return PlainRun(out + k, count - k, u + k * C_, v + k * S_, C_, S_, src_,
+                                    origin_, pitch_);
                 // Lanes past the run read the picture's first pixel and draw nothing.
                 const __m128i n = _mm_set1_epi32(count - k);
-                const __m128i in0 = _mm_cmpgt_epi32(n, lanes);
-                const __m128i in1 = _mm_cmpgt_epi32(n, _mm_add_epi32(lanes, _mm_set1_epi32(4)));
+                const __m128i in0 = _mm_cmpgt_epi32(n, _mm_setr_epi32(0, 1, 2, 3));
+                const __m128i in1 = _mm_cmpgt_epi32(n, _mm_setr_epi32(4, 5, 6, 7));
                 i0 = _mm_and_si128(i0, in0);
                 i1 = _mm_and_si128(i1, in1);
                 valid = _mm_packs_epi32(in0, in1);
             }
             Put(out + k, Gather(i0, i1), valid);
-            u0 = _mm_add_ps(u1, fourU);
-            v0 = _mm_add_ps(v1, fourV);
+            u0 = _mm_add_ps(u1, fourU_);
+            v0 = _mm_add_ps(v1, fourV_);
         }
     }
 
   private:
-    static __m128 Lanes(int w, int step) {
-        return _mm_cvtepi32_ps(
-            _mm_add_epi32(_mm_set1_epi32(w), _mm_setr_epi32(0, step, 2 * step, 3 * step)));
-    }
     // The picture's index of each lane: u / 360 + (v / 360) pitch + origin, through 16-bit
     // pairs.
     __m128i Index(__m128 u, __m128 v) const {
@@ -225,9 +223,10 @@ class WideRun {
             to, _mm_or_si128(_mm_and_si128(draw, s), _mm_andnot_si128(draw, _mm_loadu_si128(to))));
     }
     const uint16_t* src_;
-    int origin_, pitch_;
+    int origin_, pitch_, C_, S_;
     const uint16_t* end_;
-    __m128i rowStep_, start_;
+    __m128i rowStep_, start_, laneU_, laneV_;
+    __m128 fourU_, fourV_;
 };
 #endif
 
@@ -242,7 +241,7 @@ void RunPlain(const Turn& turn, int y0, int y1, int left, int top, Surface16& ds
 #if defined(__SSE2__)
     const bool wide = WideRun::Fits(W, H, origin, pitch);
     const WideRun run(src, wide ? origin : 0, wide ? pitch : 0,
-                      dst.pixels.data() + dst.pixels.size());
+                      dst.pixels.data() + dst.pixels.size(), turn.C, turn.S);
 #endif
     for (int y = y0; y < y1; ++y, across.Next(), down.Next()) {
         int64_t a0, a1, b0, b1;
@@ -255,7 +254,7 @@ void RunPlain(const Turn& turn, int y0, int y1, int left, int top, Surface16& ds
         uint16_t* out = dst.Row(top + y) + (int64_t{left} + turn.cx0 + k0);
 #if defined(__SSE2__)
         if (wide) {
-            run.Draw(out, k1 - k0, u, v, turn.C, turn.S);
+            run.Draw(out, k1 - k0, u, v);
             continue;
         }
 #endif
