@@ -118,9 +118,11 @@ TEST_P(Rotate, EveryAngleMatchesTheRule) {
 // (its last pixels included), runs shorter than eight pixels, rectangles smaller and far larger
 // than the picture, a picture as wide as pictures can be, on both programs' screens.
 TEST_P(Rotate, EveryAngleMatchesTheRuleAtEveryEdgeOfBothScreens) {
+    // The pictures' first pixels are not 0: whatever reads them by mistake draws.
     auto sheetPixel = [](int x, int y) {
-        return static_cast<uint16_t>((x + y) % 9 == 0 ? 0 : 1 + (x * 5 + y * 977) % 0x7FFF);
+        return static_cast<uint16_t>((x + y) % 9 == 4 ? 0 : 1 + (x * 5 + y * 977) % 0x7FFF);
     };
+    auto picturePixel = [](int x, int y) { return PicturePixel(63 - x, y); };
     struct Case {
         const char* what;
         int screenW, screenH;
@@ -161,7 +163,7 @@ TEST_P(Rotate, EveryAngleMatchesTheRuleAtEveryEdgeOfBothScreens) {
         ASSERT_EQ(kzDraw::Screen(c.screenW, c.screenH, 0), 1);  // pictures are made again
         kzDraw::SetClip(c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
         const ImageHandle image =
-            c.fromSheet ? MakePicture(16384, 4, sheetPixel) : MakePicture(64, 48, PicturePixel);
+            c.fromSheet ? MakePicture(16384, 4, sheetPixel) : MakePicture(64, 48, picturePixel);
         const int srcW = c.src.right - c.src.left, srcH = c.src.bottom - c.src.top;
         const int W = c.dst.right - c.dst.left, H = c.dst.bottom - c.dst.top;
         const auto floor = Floor();
