@@ -234,7 +234,7 @@ class WideRun {
 // from row to row instead of tested at every pixel.
 void RunPlain(const Turn& turn, int y0, int y1, int left, int top, Surface16& dst,
               const SourceLimits& limits, int offX, int offY, const uint16_t* src, int64_t origin,
-              int64_t pitch, int64_t W, int64_t H) {
+              int64_t pitch, [[maybe_unused]] int64_t W, [[maybe_unused]] int64_t H) {
     const int n = turn.cx1 - turn.cx0;
     AxisRun across(turn.U(y0), -turn.S, turn.C, limits.loX, limits.hiX, offX);
     AxisRun down(turn.V(y0), turn.C, turn.S, limits.loY, limits.hiY, offY);
