@@ -59,37 +59,49 @@ inline __m128i AddAtTop(__m128i a, __m128i b, int channel) {
         _mm_adds_epu16(_mm_and_si128(a, Mask(channel)), _mm_and_si128(b, Mask(channel)));
     return _mm_and_si128(sum, Mask(channel));
 }
+
+// The rule for eight pixels. In 5-6-5 the blue's carry lands in the green's dropped bit and the
+// green's in red, which goes on its own; in 5-5-5 the red's lands in the unused bit, and green
+// goes on its own.
+template <uint16_t Unused>
+inline __m128i AddEight(__m128i s, __m128i d) {
+    __m128i sum;
+    if constexpr (Unused == 0) {
+        sum = _mm_or_si128(AddAtTop(s, d, 0xF800), AddWithCarries(s, d, 0x07DF, 0x0820));
+    } else {
+        const __m128i a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
+        const __m128i b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
+        sum = _mm_or_si128(AddWithCarries(a, b, 0x7C1F, 0x8020),
+                           AddWithCarries(a, b, 0x03E0, 0x0400));
+    }
+    const __m128i keep = _mm_cmpeq_epi16(s, _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, sum));
+}
+inline __m128i Load(const uint16_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 #endif
 
-// The rule eight pixels at a time where SSE2 is there. In 5-6-5 the blue's carry lands in the
-// green's dropped bit and the green's in red, which goes on its own; in 5-5-5 the red's lands
-// in the unused bit, and green goes on its own.
+// The rule eight pixels at a time where SSE2 is there. A row's last part shorter than eight is
+// the eight pixels that end the row, worked out from the frame before anything is stored: the
+// pixels it shares with the step before get the same values again.
 template <int RedShift5, int GreenShift5, uint16_t Unused>
 void AddRowFast(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
     static_assert((RedShift5 == 11 && GreenShift5 == 6 && Unused == 0) ||
                       (RedShift5 == 10 && GreenShift5 == 5 && Unused == 0x8000),
                   "5-6-5 or 5-5-5");
-    int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= count; i += 8) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i sum;
-        if constexpr (Unused == 0) {
-            sum = _mm_or_si128(AddAtTop(s, d, 0xF800), AddWithCarries(s, d, 0x07DF, 0x0820));
-        } else {
-            const __m128i a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
-            const __m128i b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
-            sum = _mm_or_si128(AddWithCarries(a, b, 0x7C1F, 0x8020),
-                               AddWithCarries(a, b, 0x03E0, 0x0400));
-        }
-        const __m128i keep = _mm_cmpeq_epi16(s, zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
-                         _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, sum)));
+    if (count >= 8) {
+        const int tail = count - 8;
+        const __m128i last = AddEight<Unused>(Load(src + tail), Load(dst + tail));
+        for (int i = 0; i + 8 <= count; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                             AddEight<Unused>(Load(src + i), Load(dst + i)));
+        if (count % 8 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + tail), last);
+        return;
     }
 #endif
-    AddRow<RedShift5, GreenShift5, Unused>(dst + i, src + i, count - i);
+    AddRow<RedShift5, GreenShift5, Unused>(dst, src, count);
 }
 
 // Any other layout: straight from the tables.
