@@ -1,5 +1,9 @@
 // Additive and translucent sprites: the two blends the game draws its shots, bullets and
 // explosions with.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/draw/pixel_format.h"
 #include "framework/effects/kz_effects.h"
 #include "framework/effects/locked_effect.h"
@@ -36,6 +40,70 @@ void AddRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int count)
     }
 }
 
+#if defined(__SSE2__)
+inline __m128i Mask(int bits) {
+    return _mm_set1_epi16(static_cast<short>(bits));
+}
+// Channels of eight pixels with a free bit above each (its carry): summed with one add, then
+// every channel that carried is filled with ones.
+inline __m128i AddWithCarries(__m128i a, __m128i b, int channels, int carries) {
+    const __m128i sum =
+        _mm_add_epi16(_mm_and_si128(a, Mask(channels)), _mm_and_si128(b, Mask(channels)));
+    const __m128i carried = _mm_and_si128(sum, Mask(carries));
+    const __m128i full = _mm_sub_epi16(carried, _mm_srli_epi16(carried, 5));
+    return _mm_and_si128(_mm_or_si128(sum, full), Mask(channels));
+}
+// The channel in the top bits, where the unsigned saturating add holds it by itself.
+inline __m128i AddAtTop(__m128i a, __m128i b, int channel) {
+    const __m128i sum =
+        _mm_adds_epu16(_mm_and_si128(a, Mask(channel)), _mm_and_si128(b, Mask(channel)));
+    return _mm_and_si128(sum, Mask(channel));
+}
+
+// The rule for eight pixels. In 5-6-5 the blue's carry lands in the green's dropped bit and the
+// green's in red, which goes on its own; in 5-5-5 the red's lands in the unused bit, and green
+// goes on its own.
+template <uint16_t Unused>
+inline __m128i AddEight(__m128i s, __m128i d) {
+    __m128i sum;
+    if constexpr (Unused == 0) {
+        sum = _mm_or_si128(AddAtTop(s, d, 0xF800), AddWithCarries(s, d, 0x07DF, 0x0820));
+    } else {
+        const __m128i a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
+        const __m128i b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
+        sum = _mm_or_si128(AddWithCarries(a, b, 0x7C1F, 0x8020),
+                           AddWithCarries(a, b, 0x03E0, 0x0400));
+    }
+    const __m128i keep = _mm_cmpeq_epi16(s, _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, sum));
+}
+inline __m128i Load(const uint16_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+#endif
+
+// The rule eight pixels at a time where SSE2 is there. A row's last part shorter than eight is
+// the eight pixels that end the row, worked out from the frame before anything is stored: the
+// pixels it shares with the step before get the same values again.
+template <int RedShift5, int GreenShift5, uint16_t Unused>
+void AddRowFast(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
+    static_assert((RedShift5 == 11 && GreenShift5 == 6 && Unused == 0) ||
+                      (RedShift5 == 10 && GreenShift5 == 5 && Unused == 0x8000),
+                  "5-6-5 or 5-5-5");
+#if defined(__SSE2__)
+    if (count >= 8) {
+        const int tail = count - 8;
+        const __m128i last = AddEight<Unused>(Load(src + tail), Load(dst + tail));
+        for (int i = 0; i + 8 <= count; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                             AddEight<Unused>(Load(src + i), Load(dst + i)));
+        if (count % 8 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + tail), last);
+        return;
+    }
+#endif
+    AddRow<RedShift5, GreenShift5, Unused>(dst, src, count);
+}
+
 // Any other layout: straight from the tables.
 void AddRowByTables(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
     for (int i = 0; i < count; ++i) {
@@ -68,9 +136,9 @@ int PutHalf(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRig
 int PutAdd(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
     void (*row)(uint16_t*, const uint16_t*, int) = AddRowByTables;
     if (redShift5 == 11 && greenShift5 == 6 && blueShift5 == 0 && rgbMask == 0xFFFF)
-        row = AddRow<11, 6, 0>;
+        row = AddRowFast<11, 6, 0>;
     else if (redShift5 == 10 && greenShift5 == 5 && blueShift5 == 0 && rgbMask == 0x7FFF)
-        row = AddRow<10, 5, 0x8000>;
+        row = AddRowFast<10, 5, 0x8000>;
     return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom, row);
 }
 

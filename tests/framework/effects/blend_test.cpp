@@ -1,6 +1,7 @@
 // Additive and translucent sprites: their pixel rules in both layouts, transparency by value 0,
 // and the clipping they share with the keyed blit.
 #include <algorithm>
+#include <array>
 
 #include "framework/draw/pixel_format.h"
 
@@ -54,6 +55,38 @@ TEST_P(Blend, AddAgreesWithTheTablesForEveryPixelValue) {
             ASSERT_EQ(Back().Row(v / 256)[v % 256], expected) << std::hex << v << " over " << floor;
         }
         EXPECT_EQ(Back().Row(0)[0], floor) << "value 0 leaves the frame";
+    }
+}
+
+// Sprites of every width from 1 to 17, eight pixels at a time and what is left over, laid side
+// by side over a frame holding every 16-bit value once, against the rule channel by channel.
+TEST_P(Blend, AddMatchesTheRuleForEveryFrameValueAndWidth) {
+    ASSERT_EQ(kzDraw::Screen(256, 256, 0), 1);
+    auto spritePixel = [](int x, int y) {
+        return static_cast<uint16_t>((x + y) % 6 == 0 ? 0 : (x * 40503 + y * 9973) & 0xFFFF);
+    };
+    const ImageHandle sprite = MakePicture(17, 256, spritePixel);
+    // A pixel's 5-bit channels; in 5-5-5 a pixel with the unused bit set counts as black.
+    auto split = [&](uint16_t p) {
+        if (GetParam() && (p & 0x8000)) return std::array<int, 3>{0, 0, 0};
+        return std::array<int, 3>{layout.R5(p), layout.G5(p), layout.B5(p)};
+    };
+    for (int width = 1; width <= 17; ++width) {
+        for (int i = 0; i < 65536; ++i)
+            Back().pixels[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
+        for (int x = 0; x < 256; x += width) kzDraw::PutAdd(x, 0, sprite, 0, 0, width, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const auto d = static_cast<uint16_t>(y * 256 + x);
+                const uint16_t s = spritePixel(x % width, y);
+                const auto a = split(s), b = split(d);
+                const uint16_t expected =
+                    s == 0 ? d
+                           : layout.Pack5(std::min(31, a[0] + b[0]), std::min(31, a[1] + b[1]),
+                                          std::min(31, a[2] + b[2]));
+                ASSERT_EQ(Back().Row(y)[x], expected)
+                    << std::hex << s << " over " << d << std::dec << ", width " << width;
+            }
     }
 }
 

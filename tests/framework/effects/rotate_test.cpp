@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/draw/pixel_format.h"
+#include "framework/effects/quotient360.h"
 #include "tests/framework/effects/effect_fixture.h"
 
 namespace {
@@ -26,28 +27,34 @@ struct Rect {
 // b = v / 360 - offY; false: nothing drawn there.
 using Pick = std::function<bool(int a, int b, int y, int& sx, int& sy)>;
 
-// The rule, pixel by pixel over the whole rectangle, on a copy of the frame.
-std::vector<uint16_t> Reference(std::vector<uint16_t> frame, int frameWidth, Rect clip, Rect dst,
-                                int angle, const Surface16& picture, Rect src, int offX, int offY,
-                                const Pick& pick,
-                                const std::function<uint16_t(uint16_t)>& color = nullptr) {
+// The rule, pixel by pixel over the whole rectangle, painted on the frame.
+void Paint(std::vector<uint16_t>& frame, int frameWidth, Rect clip, Rect dst, int angle,
+           const Surface16& picture, Rect src, int offX, int offY, const Pick& pick,
+           const std::function<uint16_t(uint16_t)>& color = nullptr) {
     const int W = dst.right - dst.left, H = dst.bottom - dst.top;
     const int hw = FloorHalf(W), hh = FloorHalf(H);
     const int C = Sine(angle + 90), S = Sine(angle);
     const int x0 = std::max(0, clip.left - dst.left), x1 = std::min(W, clip.right - dst.left);
     const int y0 = std::max(0, clip.top - dst.top), y1 = std::min(H, clip.bottom - dst.top);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             const int u = 360 * hw + (x - hw) * C - (y - hh) * S;
             const int v = 360 * hh + (x - hw) * S + (y - hh) * C;
             int sx = 0, sy = 0;
             if (!pick(u / 360 - offX, v / 360 - offY, y, sx, sy)) continue;
-            if (x < x0 || x >= x1 || y < y0 || y >= y1) continue;
             const uint16_t p = picture.Row(src.top + sy)[src.left + sx];
             if (p != 0)
                 frame[static_cast<size_t>(dst.top + y) * frameWidth + dst.left + x] =
                     color ? color(p) : p;
         }
+}
+
+// The same on a copy of the frame.
+std::vector<uint16_t> Reference(std::vector<uint16_t> frame, int frameWidth, Rect clip, Rect dst,
+                                int angle, const Surface16& picture, Rect src, int offX, int offY,
+                                const Pick& pick,
+                                const std::function<uint16_t(uint16_t)>& color = nullptr) {
+    Paint(frame, frameWidth, clip, dst, angle, picture, src, offX, offY, pick, color);
     return frame;
 }
 
@@ -63,16 +70,16 @@ class Rotate : public EffectTest {
   protected:
     void SetUp() override {
         EffectTest::SetUp();
-        // A picture with no symmetry, holes of value 0 and a frame of distinct colours.
-        picture = MakePicture(64, 48, [&](int x, int y) {
-            if ((x * 7 + y * 3) % 11 == 0) return uint16_t{0};
-            return static_cast<uint16_t>(1 + x + 64 * y);
-        });
+        picture = MakePicture(64, 48, PicturePixel);
+    }
+    // A picture with no symmetry, holes of value 0 and a frame of distinct colours.
+    static uint16_t PicturePixel(int x, int y) {
+        if ((x * 7 + y * 3) % 11 == 0) return uint16_t{0};
+        return static_cast<uint16_t>(1 + x + 64 * y);
     }
     std::vector<uint16_t> Floor() {
-        FillBack(0);
-        for (int i = 0; i < kWidth * kHeight; ++i)
-            Back().pixels[static_cast<size_t>(i)] = static_cast<uint16_t>(0x8000 | (i * 13));
+        for (size_t i = 0; i < Back().pixels.size(); ++i)
+            Back().pixels[i] = static_cast<uint16_t>(0x8000 | (i * 13));
         return BackPixels();
     }
     const Surface16& Pic() const { return *kzDraw::ObjectSurface(picture); }
@@ -106,6 +113,98 @@ TEST_P(Rotate, EveryAngleMatchesTheRule) {
         }
     }
 }
+
+// Where each row's run starts and ends: over every edge of the play field and of the screen
+// (its last pixels included), runs shorter than eight pixels, rectangles smaller and far larger
+// than the picture, a picture as wide as pictures can be, on both programs' screens.
+TEST_P(Rotate, EveryAngleMatchesTheRuleAtEveryEdgeOfBothScreens) {
+    // The pictures' first pixels are not 0: whatever reads them by mistake draws.
+    auto sheetPixel = [](int x, int y) {
+        return static_cast<uint16_t>((x + y) % 9 == 4 ? 0 : 1 + (x * 5 + y * 977) % 0x7FFF);
+    };
+    auto picturePixel = [](int x, int y) { return PicturePixel(63 - x, y); };
+    struct Case {
+        const char* what;
+        int screenW, screenH;
+        Rect clip, dst, src;
+        bool fromSheet = false;
+    };
+    const Rect field800{180, 0, 620, 600}, screen800{0, 0, 800, 600};
+    const Rect field640{120, 0, 520, 480}, screen640{0, 0, 640, 480};
+    const Case cases[] = {
+        {"bullet in the field", 800, 600, field800, {300, 200, 330, 230}, {0, 0, 30, 30}},
+        {"over the field's left edge", 800, 600, field800, {165, 100, 195, 130}, {0, 0, 30, 30}},
+        {"over the field's right edge", 800, 600, field800, {603, 90, 634, 121}, {2, 3, 33, 34}},
+        {"over the top", 800, 600, field800, {400, -13, 430, 17}, {0, 0, 30, 30}},
+        {"over the bottom", 800, 600, field800, {400, 586, 430, 616}, {0, 0, 30, 30}},
+        {"the screen's last pixels", 800, 600, screen800, {781, 583, 811, 613}, {0, 0, 30, 30}},
+        {"larger than the picture", 800, 600, field800, {260, 300, 340, 380}, {0, 0, 64, 48}},
+        {"far larger than the screen",
+         800,
+         600,
+         {230, 150, 370, 250},
+         {-2700, -2300, 3300, 2700},
+         {0, 0, 64, 48}},
+        {"the far end of a wide sheet",
+         800,
+         600,
+         field800,
+         {300, 300, 330, 330},
+         {16354, 0, 16384, 4},
+         true},
+        {"odd sizes", 640, 480, field640, {200, 101, 237, 134}, {10, 2, 41, 31}},
+        {"smaller than the picture", 640, 480, field640, {300, 200, 319, 213}, {3, 5, 60, 45}},
+        {"runs under eight pixels", 640, 480, field640, {250, 60, 257, 65}, {20, 20, 27, 25}},
+        {"over the field's left edge", 640, 480, field640, {105, 200, 136, 229}, {0, 0, 31, 29}},
+        {"the screen's last pixels", 640, 480, screen640, {622, 463, 653, 492}, {1, 1, 32, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " at " << c.screenW << "x" << c.screenH);
+        ASSERT_EQ(kzDraw::Screen(c.screenW, c.screenH, 0), 1);  // pictures are made again
+        kzDraw::SetClip(c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        const ImageHandle image =
+            c.fromSheet ? MakePicture(16384, 4, sheetPixel) : MakePicture(64, 48, picturePixel);
+        const int srcW = c.src.right - c.src.left, srcH = c.src.bottom - c.src.top;
+        const int W = c.dst.right - c.dst.left, H = c.dst.bottom - c.dst.top;
+        const auto floor = Floor();
+        std::vector<uint16_t> expected;
+        for (int angle = 0; angle < 360; ++angle) {
+            // The whole screen is compared: stray writes anywhere show. Its buffers are reused,
+            // as screens of this size would take most of the time to allocate.
+            std::copy(floor.begin(), floor.end(), Back().pixels.begin());
+            ASSERT_EQ(kzDraw::PutRotate(c.dst.left, c.dst.top, c.dst.right, c.dst.bottom, angle,
+                                        image, c.src.left, c.src.top, c.src.right, c.src.bottom),
+                      1);
+            expected.assign(floor.begin(), floor.end());
+            Paint(expected, c.screenW, c.clip, c.dst, angle, *kzDraw::ObjectSurface(image), c.src,
+                  FloorHalf(W - srcW), FloorHalf(H - srcH), PlainPick(srcW, srcH));
+            const std::vector<uint16_t>& drawn = Back().pixels;
+            ASSERT_EQ(drawn, expected) << "angle " << angle;
+        }
+        EXPECT_NE(BackPixels(), floor) << "something was drawn";
+        kzDraw::ReleaseObject(image);
+    }
+}
+
+#if defined(__SSE2__)
+// The turn's division four lanes at a time agrees with the integer division for every whole
+// number it may be given.
+TEST(TurnQuotient, AgreesWithIntegerDivisionOverItsWholeRange) {
+    constexpr int kLimit = kzDraw::effects::kQuotient360Limit;
+    int wrong = 0, firstWrong = 0;
+    for (int w = -kLimit; w <= kLimit; w += 4) {
+        const int lanes[4] = {w, std::min(w + 1, kLimit), std::min(w + 2, kLimit),
+                              std::min(w + 3, kLimit)};
+        alignas(16) int32_t got[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(got),
+                        kzDraw::effects::Quotient360(_mm_cvtepi32_ps(
+                            _mm_setr_epi32(lanes[0], lanes[1], lanes[2], lanes[3]))));
+        for (int i = 0; i < 4; ++i)
+            if (got[i] != lanes[i] / 360 && wrong++ == 0) firstWrong = lanes[i];
+    }
+    EXPECT_EQ(wrong, 0) << "first at " << firstWrong;
+}
+#endif
 
 TEST_P(Rotate, AnglesOutsideTheTurnAreTakenModulo360) {
     const int angles[] = {-18, -1, 360, 377, 719, -3000, 123456789, INT_MIN, INT_MAX};
