@@ -47,14 +47,21 @@ void Count(benchmark::State& state, int w, int h) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pixels));
 }
 
+// Third argument: the block width the runs are copied in, 0 for the widest the processor has
+// (16 bytes is what every x86-64 processor has).
 void BM_OurPutKeyed(benchmark::State& state) {
     Screen screen;
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!kzDraw::UseKeyRunBlockForTests(static_cast<int>(state.range(2)))) {
+        state.SkipWithError("the processor lacks that block width");
+        return;
+    }
     const ImageHandle sprite = MakeSprite(w, h);
     for (auto _ : state) {
         kzDraw::Put(100, 0, sprite, 0, 0, w, h);
         benchmark::ClobberMemory();
     }
+    kzDraw::UseKeyRunBlockForTests(0);
     Count(state, w, h);
 }
 
@@ -157,7 +164,9 @@ void BM_SdlBlitOpaqueFullScreen(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OurPutKeyed)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_OurPutKeyed)
+    ->ArgsProduct({{60}, {60}, {0, 16, 32}})
+    ->ArgsProduct({{440}, {480}, {0, 16, 32}});
 BENCHMARK(BM_SdlBlitKeyed)->Args({60, 60})->Args({440, 480});
 BENCHMARK(BM_SdlBlitKeyedRle)->Args({60, 60})->Args({440, 480});
 BENCHMARK(BM_BareRowCopy)->Args({60, 60})->Args({440, 480});
