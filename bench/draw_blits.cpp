@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <vector>
 
 #include "framework/draw/kz_draw.h"
@@ -46,15 +47,63 @@ void Count(benchmark::State& state, int w, int h) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * pixels));
 }
 
+// Third argument: the block width the runs are copied in, 0 for the widest the processor has
+// (16 bytes is what every x86-64 processor has).
 void BM_OurPutKeyed(benchmark::State& state) {
     Screen screen;
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (!kzDraw::UseKeyRunBlockForTests(static_cast<int>(state.range(2)))) {
+        state.SkipWithError("the processor lacks that block width");
+        return;
+    }
     const ImageHandle sprite = MakeSprite(w, h);
     for (auto _ : state) {
         kzDraw::Put(100, 0, sprite, 0, 0, w, h);
         benchmark::ClobberMemory();
     }
+    kzDraw::UseKeyRunBlockForTests(0);
     Count(state, w, h);
+}
+
+// The floor under any keyed blit of the sprite: each row's drawn span memcpy'd into the same
+// place without a key (the sprite's rows are one span each), and the same bytes as one block.
+void BareCopy(benchmark::State& state, bool rows) {
+    Screen screen;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const std::vector<uint16_t> pixels = SpritePixels(w, h);
+    struct Span {
+        size_t from, to, count;
+    };
+    std::vector<Span> spans;
+    size_t total = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint16_t* row = pixels.data() + static_cast<size_t>(y) * w;
+        int first = 0, end = w;
+        while (first < w && row[first] == 0) ++first;
+        while (end > first && row[end - 1] == 0) --end;
+        if (first == end) continue;
+        const size_t count = static_cast<size_t>(end - first);
+        spans.push_back({static_cast<size_t>(y) * w + first,
+                         static_cast<size_t>(y) * 640 + 100 + first, count});
+        total += count;
+    }
+    uint16_t* back = kzDraw::BackSurface()->pixels.data();
+    for (auto _ : state) {
+        if (rows)
+            for (const Span& s : spans)
+                std::memcpy(back + s.to, pixels.data() + s.from, s.count * 2);
+        else
+            std::memcpy(back, pixels.data(), total * 2);
+        benchmark::ClobberMemory();
+    }
+    Count(state, w, h);
+}
+
+void BM_BareRowCopy(benchmark::State& state) {
+    BareCopy(state, true);
+}
+void BM_BareBlockCopy(benchmark::State& state) {
+    BareCopy(state, false);
 }
 
 void BM_OurPutOpaqueFullScreen(benchmark::State& state) {
@@ -115,9 +164,13 @@ void BM_SdlBlitOpaqueFullScreen(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OurPutKeyed)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_OurPutKeyed)
+    ->ArgsProduct({{60}, {60}, {0, 16, 32}})
+    ->ArgsProduct({{440}, {480}, {0, 16, 32}});
 BENCHMARK(BM_SdlBlitKeyed)->Args({60, 60})->Args({440, 480});
 BENCHMARK(BM_SdlBlitKeyedRle)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_BareRowCopy)->Args({60, 60})->Args({440, 480});
+BENCHMARK(BM_BareBlockCopy)->Args({60, 60})->Args({440, 480});
 BENCHMARK(BM_OurPutOpaqueFullScreen);
 BENCHMARK(BM_SdlBlitOpaqueFullScreen);
 

@@ -4,10 +4,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "framework/draw/draw_internal.h"
 #include "framework/draw/kz_draw.h"
 #include "framework/draw/pixel_format.h"
@@ -26,125 +22,6 @@ void KeyedRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int coun
 
 bool useKeyRuns = true;
 
-// The runs of a picture's pixels that are not its key.
-void BuildKeyRuns(const Surface16& src, KeyRuns& runs) {
-    const uint16_t key = src.colorKey;
-    runs.key = key;
-    runs.rowStart.resize(static_cast<size_t>(src.height) + 1);
-    runs.bounds.clear();
-    for (int y = 0; y < src.height; ++y) {
-        runs.rowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(runs.bounds.size());
-        const uint16_t* row = src.Row(y);
-        int x = 0;
-        while (x < src.width) {
-            while (x < src.width && row[x] == key) ++x;
-            if (x == src.width) break;
-            const int first = x;
-            while (x < src.width && row[x] != key) ++x;
-            runs.bounds.push_back(static_cast<uint16_t>(first));
-            runs.bounds.push_back(static_cast<uint16_t>(x));
-        }
-    }
-    runs.rowStart[static_cast<size_t>(src.height)] = static_cast<uint32_t>(runs.bounds.size());
-    runs.ready = true;
-}
-
-// One run of n >= 1 pixels, in blocks of kBlock bytes, the last one overlapping; short runs
-// are the common case of a sprite's edge rows and are not worth a call.
-template <size_t kBlock>
-[[gnu::always_inline]] inline void CopyRun(uint16_t* __restrict dst, const uint16_t* __restrict src,
-                                           int n) {
-    auto* d = reinterpret_cast<unsigned char*>(dst);
-    const auto* s = reinterpret_cast<const unsigned char*>(src);
-    const size_t bytes = static_cast<size_t>(n) * 2;
-    if (bytes > 256) {
-        std::memcpy(d, s, bytes);
-    } else if (bytes >= kBlock) {
-        for (size_t i = 0; i + kBlock < bytes; i += kBlock) std::memcpy(d + i, s + i, kBlock);
-        std::memcpy(d + bytes - kBlock, s + bytes - kBlock, kBlock);
-    } else if (bytes >= 16) {
-        std::memcpy(d, s, 16);
-        std::memcpy(d + bytes - 16, s + bytes - 16, 16);
-    } else if (bytes >= 8) {
-        std::memcpy(d, s, 8);
-        std::memcpy(d + bytes - 8, s + bytes - 8, 8);
-    } else if (bytes >= 4) {
-        std::memcpy(d, s, 4);
-        std::memcpy(d + bytes - 4, s + bytes - 4, 4);
-    } else {
-        dst[0] = src[0];
-    }
-}
-
-// The keyed copy of a w x h rectangle from (sl, st) by the picture's runs, each run cut to
-// the rectangle handed to copy(dst, src, count).
-template <class Copy>
-[[gnu::always_inline]] inline void ForEachRun(Surface16& dst, int x, int y, const Surface16& src,
-                                              int sl, int st, int w, int h, Copy copy) {
-    const KeyRuns& runs = src.keyRuns;
-    const int sr = sl + w;
-    const size_t dstPitch = static_cast<size_t>(dst.pitch / 2);
-    const size_t srcPitch = static_cast<size_t>(src.pitch / 2);
-    const uint16_t* in = src.Row(st);
-    uint16_t* out = dst.Row(y) + x;
-    const uint32_t* start = runs.rowStart.data() + st;
-    const uint16_t* bounds = runs.bounds.data();
-    for (int row = 0; row < h; ++row, in += srcPitch, out += dstPitch) {
-        for (const uint16_t *b = bounds + start[row], *bEnd = bounds + start[row + 1]; b != bEnd;
-             b += 2) {
-            const int first = std::max<int>(b[0], sl);
-            const int end = std::min<int>(b[1], sr);
-            if (first < end) copy(out + (first - sl), in + first, end - first);
-            if (b[1] >= sr) break;
-        }
-    }
-}
-
-struct BlockCopy {
-    void operator()(uint16_t* d, const uint16_t* s, int n) const { CopyRun<16>(d, s, n); }
-};
-
-void CopyRunsPlain(Surface16& dst, int x, int y, const Surface16& src, int sl, int st, int w,
-                   int h) {
-    ForEachRun(dst, x, y, src, sl, st, w, h, BlockCopy{});
-}
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// Where the processor has 64-byte registers with masks: a run of up to 32 pixels is one
-// masked load and store.
-struct MaskedCopy {
-    [[gnu::target("avx512f,avx512bw")]] void operator()(uint16_t* d, const uint16_t* s,
-                                                        int n) const {
-        if (n > 128) {
-            std::memcpy(d, s, static_cast<size_t>(n) * 2);
-            return;
-        }
-        for (; n > 32; n -= 32, s += 32, d += 32) _mm512_storeu_si512(d, _mm512_loadu_si512(s));
-        const __mmask32 mask = n == 32 ? ~0u : (1u << n) - 1;
-        _mm512_mask_storeu_epi16(d, mask, _mm512_maskz_loadu_epi16(mask, s));
-    }
-};
-
-[[gnu::target("avx512f,avx512bw")]] void CopyRunsWide(Surface16& dst, int x, int y,
-                                                      const Surface16& src, int sl, int st, int w,
-                                                      int h) {
-    ForEachRun(dst, x, y, src, sl, st, w, h, MaskedCopy{});
-}
-
-void CopyRuns(Surface16& dst, int x, int y, const Surface16& src, int sl, int st, int w, int h) {
-    static const bool wide =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    if (wide)
-        CopyRunsWide(dst, x, y, src, sl, st, w, h);
-    else
-        CopyRunsPlain(dst, x, y, src, sl, st, w, h);
-}
-#else
-void CopyRuns(Surface16& dst, int x, int y, const Surface16& src, int sl, int st, int w, int h) {
-    CopyRunsPlain(dst, x, y, src, sl, st, w, h);
-}
-#endif
-
 // A keyed blit from another surface: by the picture's runs, once the picture has stayed
 // unchanged since its last keyed blit (a picture written between blits is tested pixel by
 // pixel instead of having its runs made again each time).
@@ -155,7 +32,7 @@ bool KeyedByRuns(Surface16& src) {
         return false;
     }
     if (!src.keyRuns.ready || src.keyRuns.key != src.colorKey)
-        BuildKeyRuns(std::as_const(src), src.keyRuns);
+        internal::BuildKeyRuns(std::as_const(src), src.keyRuns);
     return true;
 }
 
@@ -221,8 +98,9 @@ void ClippedBlit(Surface16* dst, int x0, int y0, ImageHandle image, int sl0, int
         return;
     }
     if (keyed && dst != src && KeyedByRuns(*src)) {
-        CopyRuns(*dst, static_cast<int>(x), static_cast<int>(y), *src, static_cast<int>(sl),
-                 static_cast<int>(st), static_cast<int>(w), static_cast<int>(h));
+        internal::DrawKeyRuns(*dst, static_cast<int>(x), static_cast<int>(y), *src,
+                              static_cast<int>(sl), static_cast<int>(st), static_cast<int>(w),
+                              static_cast<int>(h));
         return;
     }
     CopyRect(*dst, static_cast<int>(x), static_cast<int>(y), *src, static_cast<int>(sl),

@@ -28,4 +28,10 @@ bool IsLost(const Surface16* s);
 void StretchOnto(Surface16& dst, int x, int y, int width, int height, const Surface16& src,
                  int srcLeft, int srcTop, int srcRight, int srcBottom, bool opaque);
 
+// The runs of src's pixels that are not its key, with those pixels.
+void BuildKeyRuns(const Surface16& src, KeyRuns& runs);
+// A keyed blit of the rectangle (sl, st, w, h), lying inside src, onto dst at (x, y), lying
+// inside dst, by src's runs, which must be ready.
+void DrawKeyRuns(Surface16& dst, int x, int y, const Surface16& src, int sl, int st, int w, int h);
+
 }  // namespace kzDraw::internal

@@ -58,11 +58,17 @@ class PixelStore {
     bool changed_ = true;
 };
 
-// The runs of pixels that are not the key, row by row: for row y, the pairs [first, end) in
-// bounds[rowStart[y]] to bounds[rowStart[y + 1]].
+// The runs of pixels that are not the key, row by row: row y's runs are runs[rowStart[y]] to
+// runs[rowStart[y + 1]], each the columns [first, end) and their pixels from pixels[pixel] on.
 struct KeyRuns {
+    struct Run {
+        uint32_t pixel;
+        uint16_t first;
+        uint16_t end;
+    };
     std::vector<uint32_t> rowStart;
-    std::vector<uint16_t> bounds;
+    std::vector<Run> runs;
+    std::vector<uint16_t> pixels;
     uint16_t key = 0;
     bool ready = false;
 };
@@ -160,6 +166,9 @@ void MarkLostForTests(ImageHandle image);
 bool IsLostForTests(ImageHandle image);
 // Test hook: keyed blits copy the runs of drawn pixels (on, the default) or test every pixel.
 void UseKeyRunsForTests(bool on);
+// Test hook: runs copied in blocks of 16, 32 or 64 bytes, or 0, the widest the processor has;
+// false (and no change) for a width it lacks.
+bool UseKeyRunBlockForTests(int bytes);
 
 // ---- Image objects ----
 ImageHandle LoadObject(const char* name, int memType);

@@ -2,7 +2,9 @@
 // wherever the sprite is cut, and runs made again after every way a picture is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,38 @@ struct Blit {
     int x, y, sl, st, sr, sb;
 };
 
+// Every way runs are copied: in blocks of 16, 32 and 64 bytes (those the processor has).
+constexpr int kBlocks[] = {16, 32, 64};
+
+// Rows with runs of every length a block copy treats apart: each short length, one either
+// side of a block and of two and four blocks, and rows with no key at all; a second run
+// after one keyed pixel where it fits.
+constexpr int kRunLengths[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12,  13, 14, 15,
+                               16, 17, 18, 19, 20, 23,  24,  25,  31,  32,  33,  47,  48, 49, 63,
+                               64, 65, 95, 96, 97, 127, 128, 129, 255, 256, 257, 300, 330};
+constexpr int kLongW = 330;
+constexpr int kLongH = static_cast<int>(std::size(kRunLengths));
+
+ImageHandle MakeLongRuns() {
+    std::vector<uint16_t> pixels(static_cast<size_t>(kLongW) * kLongH, 0);
+    for (int y = 0; y < kLongH; ++y) {
+        const int length = kRunLengths[y];
+        const int first = length == kLongW ? 0 : y % 7;
+        const int second = first + length + 1;
+        const int secondLength = std::min(kRunLengths[kLongH - 1 - y], kLongW - second);
+        for (int x = 0; x < kLongW; ++x) {
+            const bool drawn =
+                (x >= first && x < first + length) || (x >= second && x < second + secondLength);
+            if (drawn)
+                pixels[static_cast<size_t>(y) * kLongW + x] =
+                    static_cast<uint16_t>(0x8000 | (y << 9) | x);
+        }
+    }
+    const ImageHandle h = draw_test::MakeObject(kLongW, kLongH, pixels);
+    kzDraw::ObjectSurface(h)->colorKey = 0;
+    return h;
+}
+
 class KeyRunsTest : public draw_test::ScreenTest {
   protected:
     void SetUp() override {
@@ -46,6 +80,7 @@ class KeyRunsTest : public draw_test::ScreenTest {
     }
     void TearDown() override {
         kzDraw::UseKeyRunsForTests(true);
+        kzDraw::UseKeyRunBlockForTests(0);
         draw_test::ScreenTest::TearDown();
     }
     void FillBack() { std::fill(Back().pixels.begin(), Back().pixels.end(), kBackground); }
@@ -105,20 +140,47 @@ TEST_F(KeyRunsTest, RunsDrawWhatTheKeyedBlitDrawsWhereverTheSpriteIsCut) {
     for (const uint16_t key : {uint16_t{0}, uint16_t{0x07E0}}) {
         const ImageHandle h = MakeHoley(key);
         kzDraw::ObjectSurface(h)->colorKey = key;
-        for (const auto& c : cases) {
-            kzDraw::SetClip(0, 0, 640, 480);
-            Frame(h, {200, 200, 0, 0, kW, kH});
-            Frame(h, {200, 200, 0, 0, kW, kH});  // runs made
-            kzDraw::SetClip(c.clipLeft, c.clipTop, c.clipRight, c.clipBottom);
-            const std::vector<uint16_t> byRuns = Frame(h, c.blit);
-            ASSERT_TRUE(kzDraw::ObjectSurface(h)->keyRuns.ready) << c.what;
-            kzDraw::UseKeyRunsForTests(false);
-            const std::vector<uint16_t> byPixels = Frame(h, c.blit);
-            kzDraw::UseKeyRunsForTests(true);
-            ASSERT_EQ(byRuns, byPixels) << c.what << ", key " << key;
+        for (const int block : kBlocks) {
+            if (!kzDraw::UseKeyRunBlockForTests(block)) continue;
+            for (const auto& c : cases) {
+                kzDraw::SetClip(0, 0, 640, 480);
+                Frame(h, {200, 200, 0, 0, kW, kH});
+                Frame(h, {200, 200, 0, 0, kW, kH});  // runs made
+                kzDraw::SetClip(c.clipLeft, c.clipTop, c.clipRight, c.clipBottom);
+                const std::vector<uint16_t> byRuns = Frame(h, c.blit);
+                ASSERT_TRUE(kzDraw::ObjectSurface(h)->keyRuns.ready) << c.what;
+                kzDraw::UseKeyRunsForTests(false);
+                const std::vector<uint16_t> byPixels = Frame(h, c.blit);
+                kzDraw::UseKeyRunsForTests(true);
+                ASSERT_EQ(byRuns, byPixels) << c.what << ", key " << key << ", block " << block;
+            }
         }
         kzDraw::ReleaseObject(h);
     }
+}
+
+// Long and short runs at a few alignments on the back surface's rows, whole and cut on either
+// side by the clip rectangle at varying depths.
+TEST_F(KeyRunsTest, RunsOfEveryLengthDrawWhatTheKeyedBlitDrawsWholeAndCut) {
+    const ImageHandle h = MakeLongRuns();
+    for (const int block : kBlocks) {
+        if (!kzDraw::UseKeyRunBlockForTests(block)) continue;
+        for (const int x : {100, 101, 115, 130}) {
+            kzDraw::SetClip(0, 0, 640, 480);
+            ExpectSameFrames(h, {x, 20, 0, 0, kLongW, kLongH},
+                             "whole at " + std::to_string(x) + ", block " + std::to_string(block));
+            kzDraw::SetClip(x + 3 + x % 5, 0, 640, 480);
+            ExpectSameFrames(
+                h, {x, 20, 0, 0, kLongW, kLongH},
+                "cut left at " + std::to_string(x) + ", block " + std::to_string(block));
+            kzDraw::SetClip(0, 0, x + kLongW - 2 - x % 9, 480);
+            ExpectSameFrames(
+                h, {x, 20, 0, 0, kLongW, kLongH},
+                "cut right at " + std::to_string(x) + ", block " + std::to_string(block));
+        }
+    }
+    kzDraw::SetClip(0, 0, 640, 480);
+    kzDraw::ReleaseObject(h);
 }
 
 // Runs laid down once, then the picture written: the next blits show the new pixels.
