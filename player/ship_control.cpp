@@ -20,13 +20,6 @@ bool Held(KeyState state) {
     return state == kHeld;
 }
 
-// The horizontal drift the ship gives the parallax layers while it flies sideways.
-void SetLayerDrift(float a, float b, float c) {
-    for (ScrollTile& tile : layerATiles) tile.vx = a;
-    for (ScrollTile& tile : layerBTiles) tile.vx = b;
-    for (ScrollTile& tile : layerCTiles) tile.vx = c;
-}
-
 void ClampShipX() {
     if (playerX < LayoutProfile::playerMinX) playerX = LayoutProfile::playerMinX;
     if (playerX > LayoutProfile::playerMaxX) playerX = LayoutProfile::playerMaxX;
@@ -99,12 +92,12 @@ void ReadPlayerKeys() {
     if (Held(keyStateLeft)) {
         bankStep = 1;
         if (moves) playerVX = -speed;
-        SetLayerDrift(50.0f, 55.0f, 65.0f);
+        DriftLayers(50.0f, 55.0f, 65.0f);
     }
     if (Held(keyStateRight)) {
         bankStep = -1;
         if (moves) playerVX = speed;
-        SetLayerDrift(-50.0f, -55.0f, -65.0f);
+        DriftLayers(-50.0f, -55.0f, -65.0f);
     }
     if (moves) {
         if (Held(keyStateUp)) playerVY = -speed;

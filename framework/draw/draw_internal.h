@@ -19,6 +19,9 @@ uint16_t FromColorRef(uint32_t color);
 uint16_t FromRgb(uint32_t r, uint32_t g, uint32_t b);
 // A decoded picture in the current pixel format; null when the memory cannot be had.
 std::unique_ptr<Surface16> SurfaceFromBmp(const BmpImage& image);
+// Hands a picture made ahead (PrefetchPictures) to its load: false when there is none for this
+// name, or it could not be made (the ordinary load then says why).
+bool TakePrefetched(const char* name, DrawObject& o);
 // True when the rectangle is not empty and lies wholly inside the surface.
 bool InsideSurface(const Surface16& s, int left, int top, int right, int bottom);
 // Surfaces flagged lost by the test hook; a blit that meets one restores instead of drawing.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -172,6 +173,11 @@ bool UseKeyRunBlockForTests(int bytes);
 
 // ---- Image objects ----
 ImageHandle LoadObject(const char* name, int memType);
+// Reads and decodes these pictures (data-relative names, as LoadObject takes them) on worker
+// threads, for the loads that follow to take; FinishPrefetch drops what was not taken.
+// Nothing else changes: the same slots, keys and errors as loading each in turn.
+void PrefetchPictures(const std::vector<std::string>& names);
+void FinishPrefetch();
 ImageHandle CreateObject(int width, int height, int memType);
 int SwapObject(const char* name, ImageHandle image, int memType);
 void ReleaseObject(ImageHandle image);

@@ -134,6 +134,10 @@ void KeyByLoadRule(DrawObject& o) {
 // Reads the picture beside the program into the slot. There are no bitmap resources in the
 // program, so a file that cannot be read is the end of it.
 bool LoadInto(DrawObject& o, const char* name) {
+    if (internal::TakePrefetched(name, o)) {
+        KeyByLoadRule(o);
+        return true;
+    }
     // Kept from picture to picture, as fresh memory for each costs more than its decoding.
     thread_local BmpImage image;
     const bool read = LoadBmpFile(kzSystem::DataPath(name), image);

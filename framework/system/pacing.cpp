@@ -131,7 +131,13 @@ int IsWaitOver(int slot) {
 void Delay(int ms) {
     uint32_t start = plat::MillisNow();
     waitSlots[11] = {true, start + static_cast<uint32_t>(ms)};
-    while (static_cast<int64_t>(plat::MillisNow() - start) <= ms) plat::SleepMs(1);
+    // Rest once to the millisecond that ends the wait (again only if the rest came short),
+    // instead of waking every millisecond on the way.
+    for (;;) {
+        const int64_t left = int64_t{ms} + 1 - static_cast<int64_t>(plat::MillisNow() - start);
+        if (left <= 0) break;
+        plat::SleepMs(static_cast<int>(left));
+    }
     ResetClock();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_random.h"
@@ -130,34 +131,230 @@ bool OnScreen(int x, int y, int width) {
 
 // The opaque layer the last background drew, for the next frame's clear.
 const Layer* lastOpaqueLayer = nullptr;
+bool moveEveryTileForTests = false;
+
+constexpr int kLastTile = kLayerTiles - 1;
+constexpr int kAheadTiles = 8;      // moved ahead above the screen, ready to come in
+constexpr int kBatchTiles = 8;      // taken up together
+constexpr int kCatchUpSteps = 512;  // kept steps a batch takes per frame while it catches up
+
+float LaidOutY(int i) {
+    return static_cast<float>(-480 * i + LayoutProfile::offsetY);
+}
+
+bool WhollyAbove(const ScrollTile& tile) {
+    return static_cast<int>(tile.y) + 480 <= 0;
+}
+
+// One frame's horizontal move of a tile; the vertical one adds the frame's step to y.
+void MoveX(const Layer& layer, float& x, float& vx) {
+    if (layer.frameX == FrameX::FieldLeft) x = kFieldLeft;
+    if (layer.frameX == FrameX::OffsetX) x = kOffsetX;
+    if (layer.drifts) {
+        x += vx * frameSeconds;
+        vx = 0;
+        x = std::clamp(x, kDriftMin, kDriftMax);
+    }
+}
+
+void DrawTile(const Layer& layer, const ScrollTile& tile) {
+    const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
+    if (OnScreen(x, y, layer.width)) {
+        DrawPicture(layer.blit, x, y, *layer.image, 0, 0, layer.width, 480);
+    }
+}
+
+float Replay(float y, const float* steps, int from, int to) {
+    for (int k = from; k < to; ++k) y += steps[k];
+    return y;
+}
+
+}  // namespace
+
+// The scroll's side of a layer's tiles: which tiles move, and taking the others up.
+struct LayerScroll {
+    static bool Moved(const LayerTiles& s, int i) {
+        return s.everyTile_ || (i >= s.first_ && i < s.end_) || i == kLastTile;
+    }
+
+    static ScrollTile UpToDate(const LayerTiles& s, int i) {
+        ScrollTile tile = s.tiles_[static_cast<size_t>(i)];
+        if (Moved(s, i)) return tile;
+        tile.y = Replay(tile.y, s.kept_.data(), s.syncedAt_[static_cast<size_t>(i)], s.steps_);
+        tile.x = s.shared_.x;
+        tile.vx = s.shared_.vx;
+        return tile;
+    }
+
+    static void MoveEveryTileFromNow(LayerTiles& s) {
+        if (s.everyTile_) return;
+        for (int i = 0; i < kLayerTiles; ++i) s.tiles_[static_cast<size_t>(i)] = UpToDate(s, i);
+        s.everyTile_ = true;
+    }
+
+    // Every tile stands as laid out and moves alike: the tiles near the screen move, the
+    // others wait.
+    static void StartAgain(LayerTiles& s) {
+        s.everyTile_ = moveEveryTileForTests;
+        s.steps_ = 0;
+        s.syncedAt_.fill(0);
+        s.first_ = 0;
+        s.end_ = 1;
+        while (s.end_ < kLastTile && !WhollyAbove(s.tiles_[static_cast<size_t>(s.end_ - 1)]))
+            ++s.end_;
+        s.end_ = std::min(s.end_ + kAheadTiles, kLastTile);
+        if (s.end_ == kLastTile) s.end_ = kLayerTiles;
+    }
+
+    static void LayOut(LayerTiles& s, float x) {
+        for (int i = 0; i < kLayerTiles; ++i) {
+            ScrollTile& tile = s.tiles_[static_cast<size_t>(i)];
+            tile.x = x;
+            tile.y = LaidOutY(i);
+            tile.vx = 0;
+        }
+        s.shared_.x = x;
+        s.shared_.vx = 0;
+        StartAgain(s);
+    }
+
+    // The whole strip has passed: it starts again from its first tile, laid out as a new game
+    // lays it, its lowest tile on the screen's bottom edge.
+    static void Restart(LayerTiles& s, const Layer& layer) {
+        if (layer.wrapSetsX) s.shared_.x = kFieldLeft;
+        for (int i = 0; i < kLayerTiles; ++i) {
+            ScrollTile& tile = s.tiles_[static_cast<size_t>(i)];
+            tile.y = LaidOutY(i);
+            if (layer.wrapSetsX) tile.x = kFieldLeft;
+            if (!s.everyTile_) {
+                tile.x = s.shared_.x;
+                tile.vx = s.shared_.vx;
+            }
+        }
+        if (!s.everyTile_) StartAgain(s);
+    }
+
+    static void Drift(LayerTiles& s, float vx) {
+        if (s.everyTile_) {
+            for (ScrollTile& tile : s.tiles_) tile.vx = vx;
+            return;
+        }
+        s.shared_.vx = vx;
+        for (int i = s.first_; i < s.end_; ++i) s.tiles_[static_cast<size_t>(i)].vx = vx;
+        s.tiles_[kLastTile].vx = vx;
+    }
+
+    // The next batch above the moving tiles takes up to `most` kept steps, all of them at once
+    // in one pass; caught up, it moves with the others from the next frame.
+    static void CatchUp(LayerTiles& s, int most) {
+        const int from = s.end_, to = std::min(s.end_ + kBatchTiles, kLastTile);
+        const int start = s.syncedAt_[static_cast<size_t>(from)];
+        const int stop = static_cast<int>(std::min<int64_t>(int64_t{start} + most, s.steps_));
+        float y[kBatchTiles] = {};
+        for (int i = from; i < to; ++i) y[i - from] = s.tiles_[static_cast<size_t>(i)].y;
+        for (int k = start; k < stop; ++k) {
+            const float step = s.kept_[static_cast<size_t>(k)];
+            for (float& each : y) each += step;
+        }
+        for (int i = from; i < to; ++i) {
+            ScrollTile& tile = s.tiles_[static_cast<size_t>(i)];
+            tile.y = y[i - from];
+            s.syncedAt_[static_cast<size_t>(i)] = stop;
+            if (stop == s.steps_) {
+                tile.x = s.shared_.x;
+                tile.vx = s.shared_.vx;
+            }
+        }
+        if (stop == s.steps_) s.end_ = to == kLastTile ? kLayerTiles : to;
+    }
+
+    static void KeepAhead(LayerTiles& s) {
+        const int height = LayoutProfile::screenHeight;
+        // The layers only move down: a tile below the screen never comes back up.
+        while (s.first_ < s.end_ - 1 &&
+               static_cast<int>(s.tiles_[static_cast<size_t>(s.first_)].y) >= height) {
+            s.syncedAt_[static_cast<size_t>(s.first_)] = s.steps_;
+            ++s.first_;
+        }
+        // A tile past the highest moving one stands higher still: while that one is wholly
+        // above the screen, so are they.
+        while (s.end_ < kLastTile && !WhollyAbove(s.tiles_[static_cast<size_t>(s.end_ - 1)]))
+            CatchUp(s, s.steps_);
+        if (s.end_ >= kLastTile) return;
+        int above = 0;
+        for (int i = s.end_ - 1; i >= s.first_ && WhollyAbove(s.tiles_[static_cast<size_t>(i)]);
+             --i)
+            ++above;
+        if (above < kAheadTiles) CatchUp(s, kCatchUpSteps);
+    }
+
+    static void Scroll(const Layer& layer) {
+        LayerTiles& s = *layer.tiles;
+        const float speed =
+            layer.table ? BandSpeed(*layer.table, scrollDistance) : layer.constantSpeed;
+        const float step = speed * frameSeconds;
+        // Kept steps hold only moves down, and only so many.
+        if (!(step >= 0) || (step != 0 && s.steps_ == LayerTiles::kKeptSteps))
+            MoveEveryTileFromNow(s);
+        if (s.everyTile_) {
+            for (ScrollTile& tile : s.tiles_) {
+                DrawTile(layer, tile);
+                MoveX(layer, tile.x, tile.vx);
+                tile.y += step;
+            }
+            if (s.tiles_[kLastTile].y >= 0) Restart(s, layer);
+            return;
+        }
+        MoveX(layer, s.shared_.x, s.shared_.vx);
+        auto move = [&](ScrollTile& tile) {
+            DrawTile(layer, tile);
+            tile.x = s.shared_.x;
+            tile.vx = s.shared_.vx;
+            tile.y += step;
+        };
+        for (int i = s.first_; i < s.end_; ++i) move(s.tiles_[static_cast<size_t>(i)]);
+        if (s.end_ <= kLastTile) move(s.tiles_[kLastTile]);
+        // Adding zero leaves a tile where it is.
+        if (step != 0) s.kept_[static_cast<size_t>(s.steps_++)] = step;
+        if (s.tiles_[kLastTile].y >= 0) {
+            Restart(s, layer);
+            return;
+        }
+        KeepAhead(s);
+    }
+
+    // The tiles the last frame may have drawn, lowest first.
+    static std::pair<int, int> Drawn(const LayerTiles& s) {
+        return s.everyTile_ ? std::pair{0, kLayerTiles} : std::pair{s.first_, s.end_};
+    }
+    static const ScrollTile& Tile(const LayerTiles& s, int i) {
+        return s.tiles_[static_cast<size_t>(i)];
+    }
+};
+
+ScrollTile LayerTiles::operator[](size_t i) const {
+    return LayerScroll::UpToDate(*this, static_cast<int>(i));
+}
+
+bool LayerTiles::MovesNextFrame(size_t i) const {
+    return LayerScroll::Moved(*this, static_cast<int>(i));
+}
+
+ScrollTile& LayerTiles::operator[](size_t i) {
+    LayerScroll::MoveEveryTileFromNow(*this);
+    return tiles_[i];
+}
+
+ScrollTile* LayerTiles::begin() {
+    LayerScroll::MoveEveryTileFromNow(*this);
+    return tiles_.data();
+}
+
+namespace {
 
 void ScrollLayer(const Layer& layer) {
     if (layer.blit == Blit::Opaque) lastOpaqueLayer = &layer;
-    LayerTiles& tiles = *layer.tiles;
-    float speed = layer.table ? BandSpeed(*layer.table, scrollDistance) : layer.constantSpeed;
-    for (ScrollTile& tile : tiles) {
-        int x = static_cast<int>(tile.x);
-        int y = static_cast<int>(tile.y);
-        if (OnScreen(x, y, layer.width)) {
-            DrawPicture(layer.blit, x, y, *layer.image, 0, 0, layer.width, 480);
-        }
-        if (layer.frameX == FrameX::FieldLeft) tile.x = kFieldLeft;
-        if (layer.frameX == FrameX::OffsetX) tile.x = kOffsetX;
-        tile.y += speed * frameSeconds;
-        if (layer.drifts) {
-            tile.x += tile.vx * frameSeconds;
-            tile.vx = 0;
-            tile.x = std::clamp(tile.x, kDriftMin, kDriftMax);
-        }
-    }
-    // The whole strip has passed: it starts again from its first tile, laid out as a new game
-    // lays it, its lowest tile on the screen's bottom edge.
-    if (tiles[kLayerTiles - 1].y >= 0) {
-        for (int i = 0; i < kLayerTiles; ++i) {
-            tiles[i].y = static_cast<float>(-480 * i + LayoutProfile::offsetY);
-            if (layer.wrapSetsX) tiles[i].x = kFieldLeft;
-        }
-    }
+    LayerScroll::Scroll(layer);
 }
 
 template <typename Tiles>
@@ -222,7 +419,9 @@ bool OpaqueCover(int& left, int& top, int& right, int& bottom) {
     // must share their columns and leave no row between them.
     // Tiles past these are above the screen; one out of order would only cover more.
     bool any = false;
-    for (const ScrollTile& tile : *layer->tiles) {
+    const auto [from, to] = LayerScroll::Drawn(*layer->tiles);
+    for (int i = from; i < to; ++i) {
+        const ScrollTile& tile = LayerScroll::Tile(*layer->tiles, i);
         const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
         if (y >= LayoutProfile::screenHeight) continue;
         if (y + 480 <= 0) break;
@@ -280,14 +479,17 @@ void ScrollBackgroundD() {
 }
 
 void LayOutBackgrounds() {
-    for (const Layer* layer : kLayers) {
-        for (int i = 0; i < kLayerTiles; ++i) {
-            ScrollTile& tile = (*layer->tiles)[i];
-            tile.x = layer->startX;
-            tile.y = static_cast<float>(-480 * i + LayoutProfile::offsetY);
-            tile.vx = 0;
-        }
-    }
+    for (const Layer* layer : kLayers) LayerScroll::LayOut(*layer->tiles, layer->startX);
+}
+
+void MoveEveryTileForTests(bool on) {
+    moveEveryTileForTests = on;
+}
+
+void DriftLayers(float a, float b, float c) {
+    LayerScroll::Drift(layerATiles, a);
+    LayerScroll::Drift(layerBTiles, b);
+    LayerScroll::Drift(layerCTiles, c);
 }
 
 void UpdateStarfield(int a, int b) {

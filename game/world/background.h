@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 // One 480-pixel tile of a background layer.
 struct ScrollTile {
@@ -31,7 +33,38 @@ struct OverlaySprite {
 constexpr int kLayerTiles = 5000;
 constexpr int kSideStripTiles = 5001;
 constexpr int kStars = 100;
-using LayerTiles = std::array<ScrollTile, kLayerTiles>;
+
+// The tiles of one layer. A frame moves only the tiles that can still reach the screen and
+// keeps the steps it left out, so that a tile taken up later stands exactly where moving every
+// tile every frame would have put it: the same additions in the same order. Reading through
+// const access gives that position; writable access first brings every tile up to date and
+// makes the layer move every tile from then on (until the next new game), so that whatever is
+// written there moves as before.
+class LayerTiles {
+  public:
+    ScrollTile operator[](size_t i) const;
+    ScrollTile& operator[](size_t i);
+    ScrollTile* begin();
+    ScrollTile* end() { return tiles_.data() + kLayerTiles; }
+    static constexpr size_t size() { return kLayerTiles; }
+    // True for a tile the next frame moves, and so draws where it can be seen.
+    bool MovesNextFrame(size_t i) const;
+
+    // A long stay in one layer without a new game: the layer moves every tile again.
+    static constexpr int kKeptSteps = 1 << 17;
+
+  private:
+    friend struct LayerScroll;
+    std::array<ScrollTile, kLayerTiles> tiles_;
+    // The tiles moved every frame: [first_, end_) and the last one, which tells when the strip
+    // starts again. The others took the first syncedAt_ of the kept steps.
+    int first_ = 0, end_ = kLayerTiles;
+    bool everyTile_ = true;
+    ScrollTile shared_;  // the x and vx every tile has: they all move alike
+    int steps_ = 0;
+    std::array<int32_t, kLayerTiles> syncedAt_{};
+    std::array<float, kKeptSteps> kept_{};  // the y steps since the strip was laid out
+};
 
 extern LayerTiles layer1Tiles, layer2Tiles, layer3Tiles, layer6Tiles;
 extern LayerTiles layerATiles, layerBTiles, layerCTiles, layerDTiles;
@@ -72,8 +105,13 @@ void Draw(int = 0);
 void Move(int = 0);
 }  // namespace OverlayC
 
+// The horizontal drift the ship gives the parallax layers A, B and C for their next frame.
+void DriftLayers(float a, float b, float c);
+
 // A new game lays every layer out from its first tile; a stage start scatters the stars.
 void LayOutBackgrounds();
+// Layers laid out from now on move every tile every frame, to hold the other way against.
+void MoveEveryTileForTests(bool on);
 void ResetStarfield();
 
 // The speed of a layer at a stage clock: the sum of the speeds of every band that holds it.

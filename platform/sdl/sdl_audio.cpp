@@ -58,8 +58,10 @@ bool OpenAudio(int sampleRate, AudioRenderFn render, void* user) {
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     // 256 frames (5.8 ms): a sound starts within a few milliseconds of the frame that plays
-    // it; the mixer takes a few microseconds a buffer.
-    want.samples = 256;
+    // it; the mixer takes a few microseconds a buffer. Where nothing is heard (SDL's dummy
+    // driver), larger buffers spare the waking.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    want.samples = driver && std::strcmp(driver, "dummy") == 0 ? 1024 : 256;
     want.callback = Callback;
     SDL_AudioSpec have{};
     audio.render = render;

@@ -368,7 +368,9 @@ void PostEvent(const Event& event) {
     S().posted.push_back(e);
 }
 
-bool OpenWindow(const char* titleSjis) {
+namespace {
+
+bool OpenTheWindow(const char* titleSjis) {
     auto& s = S();
     if (!EnsureVideo()) return false;
     int width = 640, height = 480;  // until the screen is set up
@@ -420,6 +422,16 @@ bool OpenWindow(const char* titleSjis) {
     activate.active = 1;
     PostEvent(activate);
     return true;
+}
+
+}  // namespace
+
+bool OpenWindow(const char* titleSjis) {
+    sdl::StartFontListing();
+    const bool opened = OpenTheWindow(titleSjis);
+    // A program that ends here must not end while the listing still runs.
+    if (!opened) sdl::AwaitFontListing();
+    return opened;
 }
 
 bool SetDisplaySize(int width, int height) {

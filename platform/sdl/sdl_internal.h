@@ -11,5 +11,9 @@ bool TakeMidiDone();
 bool CursorConfined();
 // Whether frames go into the window's own pixels rather than through SDL's renderer.
 bool PresentsInSoftware();
+// The system's first list of faces reads its whole font configuration: made on a thread of its
+// own while the window opens; the next list of faces or program end waits for it.
+void StartFontListing();
+void AwaitFontListing();
 
 }  // namespace plat::sdl

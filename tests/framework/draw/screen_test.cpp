@@ -302,3 +302,45 @@ TEST(DrawTexts, RoundTripThroughShiftJis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures made ahead on worker threads land as loading each in turn would: the same slots,
+// sizes, pixels and keys, the same failure for a missing file, a name listed twice loaded twice,
+// and a picture loaded that was never listed.
+TEST_F(DrawScreenTest, PicturesMadeAheadLoadAsEachInTurn) {
+    struct Loaded {
+        ImageHandle handle;
+        int width, height, key;
+        std::vector<uint16_t> pixels;
+        size_t boxes;
+        bool operator==(const Loaded&) const = default;
+    };
+    const std::vector<std::string> listed = {"A.BMP", "MISSING.BMP", "B.BMP", "A.BMP"};
+    const std::vector<std::string> loads = {"A.BMP", "MISSING.BMP", "C.BMP", "B.BMP", "A.BMP"};
+    auto run = [&](bool ahead) {
+        StartScreen(false);
+        WriteFile("A.BMP", SmallBmp(0xF8F8F8, 3, 2));
+        WriteFile("B.BMP", SmallBmp(0x00F800, 5, 7));
+        WriteFile("C.BMP", SmallBmp(0x0000F8, 2, 2));
+        plat::headless::ClearMessageBoxes();
+        if (ahead) kzDraw::PrefetchPictures(listed);
+        std::vector<Loaded> got;
+        for (const std::string& name : loads) {
+            if (name == "B.BMP") kzDraw::SetTopLeftKey();
+            const ImageHandle h = kzDraw::LoadObject(name.c_str(), 1);
+            const DrawObject& o = objectTable[static_cast<size_t>(h)];
+            got.push_back({h, o.width, o.height, o.colorKey,
+                           o.surface ? o.surface->pixels : std::vector<uint16_t>{},
+                           plat::headless::MessageBoxes().size()});
+        }
+        kzDraw::FinishPrefetch();
+        kzDraw::SetColorKey(0);
+        return got;
+    };
+    const auto inTurn = run(false);
+    ASSERT_EQ(inTurn[1].handle, 0) << "the missing picture fails";
+    EXPECT_EQ(run(true), inTurn);
+}
+
+}  // namespace
