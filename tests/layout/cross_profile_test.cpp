@@ -96,8 +96,8 @@ struct Scenario {
 // run long enough for each boss's attack timeline to come round: boss 4's runs to the attack
 // count 1900, boss 5's to 1750, boss 6's to 1600, boss 8's to 1220, counted from the frame the
 // boss comes to rest (about 470 frames in for bosses 4 and 8, 845 for bosses 5 and 6). Boss 4
-// drops its pellets only in the second game mode while its hit points are 740 to 770; boss 5
-// flashes its arms only at level 3.
+// drops its pellets only in the second game mode while its hit points are 740 to 770; bosses 5
+// and 7 flash and swing their arms only at level 3, boss 7's from the attack count 1320 to 2700.
 const Scenario kScenarios[] = {
     {"Stage1", scene::kStage1, 0, nullptr, 0, 0, 900},
     {"Stage2", scene::kStage2, 0, nullptr, 0, 0, 900},
@@ -116,6 +116,7 @@ const Scenario kScenarios[] = {
     {"Boss5Level3", scene::kStage4, 1300, &boss5State, 130, 210, 1500, 970, 3},
     {"Boss6", scene::kStage4Alt, 1250, &boss6State, 90, 170, 2500, 1370},
     {"Boss7", scene::kStage2, 1060, &boss7State, 70, 150, 1500, 970},
+    {"Boss7Level3", scene::kStage2, 1060, &boss7State, 70, 150, 3200, 970, 3},
     {"Boss8", scene::kStage5Alt, 1800, &boss8State, 80, 160, 1800, 1190},
 };
 
@@ -151,6 +152,9 @@ const Fired kFired[] = {
      {"Boss6LaserA", "Boss6LaserB", "Boss6LaserC", "Boss6LaserD", "Boss6LaserE", "Boss6LaserF",
       "Boss6RingA", "Boss6ShotA", "Boss6ShotB", "Boss6ShotC", "Boss6ShotD", "Boss6ShotE",
       "Boss6ShotF", "Boss6ShotG", "Boss6ShotH", "Boss6ShotI"}},
+    {"Boss7Level3",
+     {"Boss7ArmA", "Boss7ArmB", "Boss7ArmC", "Boss7ArmD", "Boss7ArmE", "Boss7ArmF", "Boss7ArmG",
+      "Boss7ArmH", "Boss7ArmI"}},
     {"Boss8",
      {"Boss8PelletA", "Boss8PelletB", "Boss8PelletC", "Boss8PelletD", "Boss8PelletE",
       "Boss8PelletF", "Boss8PelletG", "Boss8PelletH", "Boss8PelletI", "Boss8ShotA", "Boss8ShotB",
@@ -194,22 +198,27 @@ std::vector<std::string> PoolNames() {
     return names;
 }
 
-// The pools of beads, by number.
-std::set<size_t> BeadPools() {
-    std::set<size_t> beads;
+// The pools of beads and the pools of plain shot records, by number.
+struct KindPools {
+    std::set<size_t> beads, shots;
+};
+KindPools PoolsByKind() {
+    KindPools kinds;
     size_t pool = 0;
-    EachPool(kScenarios[0], [&beads, &pool](const char*, const auto& records) {
-        if constexpr (std::is_same_v<typename std::decay_t<decltype(records)>::value_type,
-                                     BeamBead>) {
-            beads.insert(pool);
-        }
+    EachPool(kScenarios[0], [&kinds, &pool](const char*, const auto& records) {
+        using Kind = typename std::decay_t<decltype(records)>::value_type;
+        if constexpr (std::is_same_v<Kind, BeamBead>) kinds.beads.insert(pool);
+        if constexpr (std::is_same_v<Kind, ShotRecord>) kinds.shots.insert(pool);
         ++pool;
     });
-    return beads;
+    return kinds;
+}
+const KindPools& Kinds() {
+    static const KindPools kinds = PoolsByKind();
+    return kinds;
 }
 bool BeadPool(Id id) {
-    static const std::set<size_t> beads = BeadPools();
-    return beads.count(id / kRecordsPerPool) != 0;
+    return Kinds().beads.count(id / kRecordsPerPool) != 0;
 }
 
 std::string Name(Id id) {
@@ -361,9 +370,6 @@ bool GoneFrom640(Id id, Place p800) {
     const float x640 = p800.x - kShift, y640 = p800.y - Drop(id);
     return x640 > k640.width || y640 > k640.height || x640 < 0 || (Drop(id) > 0 && y640 < 0);
 }
-bool On800(Place p800) {
-    return p800.x <= k800.width && p800.y <= k800.height;
-}
 bool Twins(Id id, Place p640, Place p800) {
     return std::fabs(p800.x - kShift - p640.x) <= kTolerance &&
            std::fabs(p800.y - Drop(id) - p640.y) <= kTolerance;
@@ -373,26 +379,33 @@ std::string Show(Place p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-// The boss whose attack a pool holds (0: none), by the pool's name.
+// The boss whose attack a pool holds (0: none), by the family's name: Boss7ShotA is boss 7's,
+// though a stage start resets it with boss 2's families.
 int AttackOwner(const std::string& pool) {
-    static const std::map<std::string, int> owners = [] {
-        std::map<std::string, int> m;
-        int boss = 0;
-#define TOLVANE_OWNER(number) boss = number;
-#define TOLVANE_OWNED(name, ...) m[#name] = boss;
+    static const std::set<std::string> attacks = [] {
+        std::set<std::string> names;
+#define TOLVANE_OWNED(name, ...) names.insert(#name);
 #define TOLVANE_NOTHING(number)
-        TOLVANE_BOSS_POOLS(TOLVANE_OWNER, TOLVANE_OWNED, TOLVANE_NOTHING)
-#undef TOLVANE_OWNER
+        TOLVANE_BOSS_POOLS(TOLVANE_NOTHING, TOLVANE_OWNED, TOLVANE_NOTHING)
 #undef TOLVANE_OWNED
 #undef TOLVANE_NOTHING
-        return m;
+        return names;
     }();
-    const auto it = owners.find(pool);
-    return it == owners.end() ? 0 : it->second;
+    if (!attacks.count(pool) || pool.size() < 5) return 0;
+    return pool[4] - '0';
 }
 std::string PoolOf(Id id) {
     const std::string name = Name(id);
     return name.substr(0, name.find('#'));
+}
+
+// Still in play where the 800x600 program keeps it. The bosses' beads, shots, arms, pellets,
+// twins, rains and arcs have no side bound: a slanting arm goes out only below the screen,
+// however far to the side it has flown.
+bool On800(Id id, Place p800) {
+    const bool sideFree = BeadPool(id) || (Kinds().shots.count(id / kRecordsPerPool) != 0 &&
+                                           AttackOwner(PoolOf(id)) != 0);
+    return (sideFree || p800.x <= k800.width) && p800.y <= k800.height;
 }
 
 struct Tally {
@@ -529,7 +542,7 @@ struct Comparison {
             {id, it != tracks800.end() && GoneFrom800(id, it->second.Next()), false});
     }
     void LeftAlone(Id id, Place p800) {
-        leftAlone[id / kRecordsPerPool].push_back({id, GoneFrom640(id, p800) && On800(p800)});
+        leftAlone[id / kRecordsPerPool].push_back({id, GoneFrom640(id, p800) && On800(id, p800)});
     }
     // A record that left the 640x480 program alone did so beyond that screen's edge, or with a
     // record of its pool that did: a chain, a salvo or a line leaves with its first bullet.
@@ -542,7 +555,12 @@ struct Comparison {
                     states[id] = State::Outliving;
                     ++tally.outlived;
                 } else {
-                    tally.Fault(f, id, "left the 640x480 program alone inside its screen");
+                    tally.Fault(f, id,
+                                "left the 640x480 program alone inside its screen; at " +
+                                    Show(tracks640.count(id) ? tracks640.at(id).last : Place{}) +
+                                    " there the frame before, now at " +
+                                    Show(tracks800.count(id) ? tracks800.at(id).last : Place{}) +
+                                    " in the 800x600 program");
                     states[id] = State::Apart;
                 }
             }
