@@ -19,6 +19,8 @@ uint16_t FromColorRef(uint32_t color);
 uint16_t FromRgb(uint32_t r, uint32_t g, uint32_t b);
 // A decoded picture in the current pixel format; null when the memory cannot be had.
 std::unique_ptr<Surface16> SurfaceFromBmp(const BmpImage& image);
+// The colour the loaders key a new picture on: the load key, or the top-left pixel's (all ones).
+uint32_t LoadRuleKey();
 // Hands a picture made ahead (PrefetchPictures) to its load: false when there is none for this
 // name, or it could not be made (the ordinary load then says why).
 bool TakePrefetched(const char* name, DrawObject& o);

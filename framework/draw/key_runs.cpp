@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/draw/draw_internal.h"
 #include "framework/draw/kz_draw.h"
 
@@ -128,6 +132,24 @@ DrawFunction DrawFor(int block) {
     return block == 0 || block == 16 ? Draw16 : nullptr;
 }
 
+// The first column from x on whose pixel is the key (kKey) or is not (!kKey); width if none.
+// Eight pixels a compare: a big picture's runs are made in a frame when it has changed.
+template <bool kKey>
+int ScanRow(const uint16_t* row, int x, int width, uint16_t key) {
+#if defined(__SSE2__)
+    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+    for (; x + 8 <= width; x += 8) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        // Two bits a pixel, set where it is the key.
+        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(pixels, keys)));
+        if (!kKey) found ^= 0xFFFFu;
+        if (found != 0) return x + __builtin_ctz(found) / 2;
+    }
+#endif
+    while (x < width && (row[x] == key) != kKey) ++x;
+    return x;
+}
+
 }  // namespace
 
 namespace internal {
@@ -143,10 +165,10 @@ void BuildKeyRuns(const Surface16& src, KeyRuns& runs) {
         const uint16_t* row = src.Row(y);
         int x = 0;
         while (x < src.width) {
-            while (x < src.width && row[x] == key) ++x;
+            x = ScanRow<false>(row, x, src.width, key);
             if (x == src.width) break;
             const int first = x;
-            while (x < src.width && row[x] != key) ++x;
+            x = ScanRow<true>(row, x, src.width, key);
             runs.runs.push_back({static_cast<uint32_t>(runs.pixels.size()),
                                  static_cast<uint16_t>(first), static_cast<uint16_t>(x)});
             runs.pixels.insert(runs.pixels.end(), row + first, row + x);

@@ -31,6 +31,11 @@ std::unique_ptr<Surface16> MakeSurface(int width, int height) {
         s->height = height;
         s->pitch = width * 2;
         s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        // Every pixel is 0 and 0 draws nothing: no runs, known without a look at the pixels.
+        s->keyRuns.rowStart.assign(static_cast<size_t>(height) + 1, 0);
+        s->keyRuns.key = 0;
+        s->keyRuns.ready = true;
+        s->pixels.TakeChanged();
         return s;
     } catch (const std::bad_alloc&) {
         // The caller reports it as a surface that could not be made.
@@ -122,13 +127,9 @@ int ClaimSlot(const char* name) {
 
 // Every loader keys its picture the same way, after the pixels are in.
 void KeyByLoadRule(DrawObject& o) {
-    if (topLeftKeyMode == 1) {
-        SetSurfaceKey(*o.surface, kTopLeft);
-        o.colorKey = -1;
-    } else {
-        SetSurfaceKey(*o.surface, static_cast<uint32_t>(loadKey));
-        o.colorKey = loadKey;
-    }
+    const uint32_t key = internal::LoadRuleKey();
+    SetSurfaceKey(*o.surface, key);
+    o.colorKey = static_cast<int>(key);
 }
 
 // Reads the picture beside the program into the slot. There are no bitmap resources in the
@@ -153,6 +154,10 @@ bool LoadInto(DrawObject& o, const char* name) {
 }
 
 }  // namespace
+
+uint32_t internal::LoadRuleKey() {
+    return topLeftKeyMode == 1 ? kTopLeft : static_cast<uint32_t>(loadKey);
+}
 
 Surface16* ObjectSurface(ImageHandle image) {
     if (image < 0 || image >= kObjectCount) return nullptr;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "framework/draw/bmp.h"
@@ -25,6 +26,7 @@ struct Ahead {
 
 struct Prefetch {
     std::vector<Ahead> pictures;
+    uint32_t key = 0;  // the colour the loads will key the pictures on
     std::atomic<size_t> next{0};
     std::mutex lock;
     std::condition_variable madeOne;
@@ -38,6 +40,13 @@ void Work(Prefetch& p) {
         Ahead& a = p.pictures[i];
         std::unique_ptr<Surface16> surface;
         if (LoadBmpFile(a.path, image)) surface = internal::SurfaceFromBmp(image);
+        if (surface) {
+            // Its runs too, for the key its load will give it, so that no frame has to make
+            // them on its first keyed blit (another key makes them again there).
+            SetSurfaceKey(*surface, p.key);
+            internal::BuildKeyRuns(std::as_const(*surface), surface->keyRuns);
+            surface->pixels.TakeChanged();
+        }
         std::lock_guard<std::mutex> hold(p.lock);
         a.width = image.width;
         a.height = image.height;
@@ -53,6 +62,7 @@ void PrefetchPictures(const std::vector<std::string>& names) {
     FinishPrefetch();
     prefetch = new Prefetch;
     prefetch->pictures.resize(names.size());
+    prefetch->key = internal::LoadRuleKey();
     for (size_t i = 0; i < names.size(); ++i) {
         prefetch->pictures[i].name = names[i];
         prefetch->pictures[i].path = kzSystem::DataPath(names[i].c_str());

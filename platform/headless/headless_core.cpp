@@ -24,6 +24,9 @@ struct HeadlessState {
     uint64_t scheduleOrder = 0;
     bool keepAllFrames = false;
     std::vector<headless::Frame> frames;
+    // The last machine's frame buffer, kept for the next one's first frame: fresh memory of a
+    // screen's size costs a fault a page when it is first written.
+    std::vector<uint16_t> sparePixels;
     uint64_t presentCount = 0;
     bool vblankFails = false;
     bool windowOpen = false;
@@ -162,6 +165,7 @@ bool PresentFrame(const uint16_t* pixels, int width, int height, int pitch, bool
     // A run that keeps only the last frame reuses its pixels: a fresh buffer every frame
     // costs more than the game's own frame in a sanitized build.
     if (!s.keepAllFrames && !s.frames.empty()) f.pixels = std::move(s.frames.back().pixels);
+    if (!s.keepAllFrames && s.frames.empty()) f.pixels = std::move(s.sparePixels);
     f.width = width;
     f.height = height;
     f.rgb555 = rgb555;
@@ -226,7 +230,10 @@ uint64_t FreeMemoryBytes() {
 namespace headless {
 
 void Reset() {
+    std::vector<uint16_t> spare;
+    if (!S().frames.empty()) spare = std::move(S().frames.back().pixels);
     S() = HeadlessState{};
+    S().sparePixels = std::move(spare);
 }
 
 void SetCounterFrequency(uint64_t ticksPerSecond) {

@@ -260,3 +260,56 @@ TEST_F(KeyRunsTest, APictureSwappedOrReloadedMakesItsRunsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures made ahead on worker threads arrive with their runs, as do new blank pictures: the
+// first keyed blit draws by them, and keyed on another colour than they were made for it
+// still draws what that key leaves.
+TEST_F(KeyRunsTest, PicturesMadeAheadAndNewPicturesComeWithTheirRuns) {
+    // Top-left red; black at x 1 of row 0 and x 0 and 3 of row 1.
+    const draw_test::Picture a{4, 2, {0xFF0000, 0, 0x00FF00, 0x0000FF, 0, 0xFFFFFF, 0xFF0000, 0}};
+    WriteFile("A.BMP", draw_test::EncodeBmp(a, draw_test::BmpKind::Bits24));
+    const std::vector<std::string> listed = {"A.BMP", "A.BMP"};
+    kzDraw::PrefetchPictures(listed);
+    const ImageHandle black = kzDraw::LoadObject("A.BMP", 1);
+    ASSERT_GE(black, kFirstFreeObject);
+    EXPECT_TRUE(kzDraw::ObjectSurface(black)->keyRuns.ready) << "runs made with the picture";
+    Frame(black, {10, 10, 0, 0, 4, 2});
+    EXPECT_EQ(draw_test::At(Back(), 10, 10), 0xF800);
+    EXPECT_EQ(draw_test::At(Back(), 11, 10), kBackground) << "black is the key";
+    EXPECT_EQ(draw_test::At(Back(), 10, 11), kBackground);
+    EXPECT_EQ(draw_test::At(Back(), 13, 11), kBackground);
+    // Made ahead for black, loaded keyed on its top-left pixel.
+    kzDraw::SetTopLeftKey();
+    const ImageHandle red = kzDraw::LoadObject("A.BMP", 1);
+    kzDraw::FinishPrefetch();
+    kzDraw::SetColorKey(0);
+    Frame(red, {10, 10, 0, 0, 4, 2});
+    const uint16_t row0[] = {kBackground, 0, 0x07E0, 0x001F};
+    const uint16_t row1[] = {0, 0xFFFF, kBackground, 0};
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(draw_test::At(Back(), 10 + x, 10), row0[x]) << "top-left key, x " << x;
+        EXPECT_EQ(draw_test::At(Back(), 10 + x, 11), row1[x]) << "top-left key, x " << x;
+    }
+    ExpectSameFrames(red, {20, 20, 0, 0, 4, 2}, "made ahead, keyed on its top-left pixel");
+
+    // A new picture is all black: keyed on black it draws nothing, keyed on white it is a
+    // black square; written into, it shows what was written.
+    const ImageHandle blank = kzDraw::CreateObject(4, 4, 1);
+    Frame(blank, {30, 30, 0, 0, 4, 4});
+    EXPECT_EQ(Back().pixels, std::vector<uint16_t>(Back().pixels.size(), kBackground));
+    kzDraw::ObjectSurface(blank)->Row(2)[1] = 0x4444;
+    Frame(blank, {30, 30, 0, 0, 4, 4});
+    EXPECT_EQ(draw_test::At(Back(), 31, 32), 0x4444);
+    EXPECT_EQ(draw_test::At(Back(), 30, 32), kBackground);
+    kzDraw::SetColorKey(Rgb(0xFF, 0xFF, 0xFF));
+    const ImageHandle whiteKeyed = kzDraw::CreateObject(4, 4, 1);
+    kzDraw::SetColorKey(0);
+    Frame(whiteKeyed, {30, 30, 0, 0, 4, 4});
+    EXPECT_EQ(draw_test::At(Back(), 30, 30), 0);
+    EXPECT_EQ(draw_test::At(Back(), 33, 33), 0);
+    EXPECT_EQ(draw_test::At(Back(), 34, 33), kBackground);
+}
+
+}  // namespace
