@@ -4,6 +4,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstring>
+
 #include "framework/draw/pixel_format.h"
 #include "framework/effects/kz_effects.h"
 #include "framework/effects/locked_effect.h"
@@ -104,6 +106,74 @@ void AddRowFast(uint16_t* __restrict dst, const uint16_t* __restrict src, int co
     AddRow<RedShift5, GreenShift5, Unused>(dst, src, count);
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KZ_WIDE_ADD 1
+// The same rule sixteen pixels a step, in the compiler's own vectors, for processors with
+// AVX2. There is no saturating add in them: the top channel's overflow is where the sum came
+// out below an operand.
+typedef uint16_t Wide __attribute__((vector_size(32)));
+typedef int16_t WideSigned __attribute__((vector_size(32)));
+
+[[gnu::target("avx2"), gnu::always_inline]] inline Wide AddWithCarries(Wide a, Wide b,
+                                                                       uint16_t channels,
+                                                                       uint16_t carries) {
+    const Wide sum = (a & channels) + (b & channels);
+    const Wide carried = sum & carries;
+    return (sum | (carried - (carried >> 5))) & channels;
+}
+
+template <uint16_t Unused>
+[[gnu::target("avx2"), gnu::always_inline]] inline Wide AddSixteen(Wide s, Wide d) {
+    Wide sum;
+    if constexpr (Unused == 0) {
+        const Wide a = s & 0xF800, top = a + (d & 0xF800);
+        sum = ((top | reinterpret_cast<Wide>(top < a)) & 0xF800) |
+              AddWithCarries(s, d, 0x07DF, 0x0820);
+    } else {
+        const Wide a = s & ~reinterpret_cast<Wide>(reinterpret_cast<WideSigned>(s) >> 15);
+        const Wide b = d & ~reinterpret_cast<Wide>(reinterpret_cast<WideSigned>(d) >> 15);
+        sum = AddWithCarries(a, b, 0x7C1F, 0x8020) | AddWithCarries(a, b, 0x03E0, 0x0400);
+    }
+    const Wide keep = reinterpret_cast<Wide>(s == 0);
+    return (keep & d) | (~keep & sum);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline Wide LoadWide(const uint16_t* p) {
+    Wide v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// As AddRowFast, sixteen at a time; rows shorter than sixteen go eight at a time.
+template <int RedShift5, int GreenShift5, uint16_t Unused>
+[[gnu::target("avx2")]] void AddRowWide(uint16_t* __restrict dst, const uint16_t* __restrict src,
+                                        int count) {
+    if (count < 16) {
+        AddRowFast<RedShift5, GreenShift5, Unused>(dst, src, count);
+        return;
+    }
+    const int tail = count - 16;
+    const Wide last = AddSixteen<Unused>(LoadWide(src + tail), LoadWide(dst + tail));
+    for (int i = 0; i + 16 <= count; i += 16) {
+        const Wide sum = AddSixteen<Unused>(LoadWide(src + i), LoadWide(dst + i));
+        std::memcpy(dst + i, &sum, sizeof sum);
+    }
+    if (count % 16 != 0) std::memcpy(dst + tail, &last, sizeof last);
+}
+#endif
+
+bool narrowAddForTests = false;
+
+// The widest rule of a layout the processor runs.
+template <int RedShift5, int GreenShift5, uint16_t Unused>
+void (*AddRowFor())(uint16_t*, const uint16_t*, int) {
+#ifdef KZ_WIDE_ADD
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && !narrowAddForTests) return AddRowWide<RedShift5, GreenShift5, Unused>;
+#endif
+    return AddRowFast<RedShift5, GreenShift5, Unused>;
+}
+
 // Any other layout: straight from the tables.
 void AddRowByTables(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
     for (int i = 0; i < count; ++i) {
@@ -136,10 +206,19 @@ int PutHalf(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRig
 int PutAdd(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom) {
     void (*row)(uint16_t*, const uint16_t*, int) = AddRowByTables;
     if (redShift5 == 11 && greenShift5 == 6 && blueShift5 == 0 && rgbMask == 0xFFFF)
-        row = AddRowFast<11, 6, 0>;
+        row = AddRowFor<11, 6, 0>();
     else if (redShift5 == 10 && greenShift5 == 5 && blueShift5 == 0 && rgbMask == 0x7FFF)
-        row = AddRowFast<10, 5, 0x8000>;
+        row = AddRowFor<10, 5, 0x8000>();
     return effects::RunLockedEffect(x, y, image, srcLeft, srcTop, srcRight, srcBottom, row);
+}
+
+bool UseNarrowAddForTests(bool on) {
+    narrowAddForTests = on;
+#ifdef KZ_WIDE_ADD
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
 }
 
 }  // namespace kzDraw

@@ -13,6 +13,9 @@ namespace kzDraw {
 
 // Each channel of the sprite added to the frame at 5 bits, saturating at 31.
 int PutAdd(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
+// Test hook: additive rows eight pixels a step even where the processor could do sixteen.
+// Returns whether it could (whether the wide rows are there to be tested).
+bool UseNarrowAddForTests(bool on);
 // Sprite and frame averaged (each halved, then added).
 int PutHalf(int x, int y, ImageHandle image, int srcLeft, int srcTop, int srcRight, int srcBottom);
 

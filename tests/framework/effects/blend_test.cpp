@@ -2,6 +2,8 @@
 // and the clipping they share with the keyed blit.
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "framework/draw/pixel_format.h"
 
@@ -38,55 +40,80 @@ TEST_P(Blend, AddSaturatesEachChannelAtFiveBits) {
     }
 }
 
+// The additive rows run eight pixels a step, or sixteen where the processor can: each test of
+// the rule runs both ways.
+class AddRows : public Blend {
+  protected:
+    void TearDown() override {
+        kzDraw::UseNarrowAddForTests(false);
+        Blend::TearDown();
+    }
+    // The ways this processor has, named for the messages.
+    std::vector<std::pair<bool, const char*>> Ways() {
+        std::vector<std::pair<bool, const char*>> ways{{true, "eight a step"}};
+        if (kzDraw::UseNarrowAddForTests(false)) ways.push_back({false, "sixteen a step"});
+        return ways;
+    }
+};
+
 // Every 16-bit source value over a spread of frames gives what the split and add tables say.
-TEST_P(Blend, AddAgreesWithTheTablesForEveryPixelValue) {
+TEST_P(AddRows, AgreeWithTheTablesForEveryPixelValue) {
     ASSERT_EQ(kzDraw::Screen(256, 256, 0), 1);
     const ImageHandle all =
         MakePicture(256, 256, [](int x, int y) { return static_cast<uint16_t>(y * 256 + x); });
     const uint16_t floors[] = {0x0000, 0xFFFF, 0x7FFF, 0x8000, 0x0821, 0x7BEF, 0x1234, 0xC3A5};
-    for (uint16_t floor : floors) {
-        FillBack(floor);
-        kzDraw::PutAdd(0, 0, all, 0, 0, 256, 256);
-        const PixelSplit b = pixelSplitTable[floor];
-        for (int v = 1; v < 65536; ++v) {
-            const PixelSplit a = pixelSplitTable[static_cast<size_t>(v)];
-            const uint16_t expected = addBlendTable[0][0][a.r][b.r] |
-                                      addBlendTable[1][0][a.g][b.g] | addBlendTable[2][0][a.b][b.b];
-            ASSERT_EQ(Back().Row(v / 256)[v % 256], expected) << std::hex << v << " over " << floor;
+    for (const auto& [narrow, way] : Ways()) {
+        kzDraw::UseNarrowAddForTests(narrow);
+        for (uint16_t floor : floors) {
+            FillBack(floor);
+            kzDraw::PutAdd(0, 0, all, 0, 0, 256, 256);
+            const PixelSplit b = pixelSplitTable[floor];
+            for (int v = 1; v < 65536; ++v) {
+                const PixelSplit a = pixelSplitTable[static_cast<size_t>(v)];
+                const uint16_t expected = addBlendTable[0][0][a.r][b.r] |
+                                          addBlendTable[1][0][a.g][b.g] |
+                                          addBlendTable[2][0][a.b][b.b];
+                ASSERT_EQ(Back().Row(v / 256)[v % 256], expected)
+                    << std::hex << v << " over " << floor << ", " << way;
+            }
+            EXPECT_EQ(Back().Row(0)[0], floor) << "value 0 leaves the frame, " << way;
         }
-        EXPECT_EQ(Back().Row(0)[0], floor) << "value 0 leaves the frame";
     }
 }
 
-// Sprites of every width from 1 to 17, eight pixels at a time and what is left over, laid side
-// by side over a frame holding every 16-bit value once, against the rule channel by channel.
-TEST_P(Blend, AddMatchesTheRuleForEveryFrameValueAndWidth) {
+// Sprites of every width from 1 to 33, whole steps and what is left over, laid side by side
+// over a frame holding every 16-bit value once, against the rule channel by channel.
+TEST_P(AddRows, MatchTheRuleForEveryFrameValueAndWidth) {
     ASSERT_EQ(kzDraw::Screen(256, 256, 0), 1);
     auto spritePixel = [](int x, int y) {
         return static_cast<uint16_t>((x + y) % 6 == 0 ? 0 : (x * 40503 + y * 9973) & 0xFFFF);
     };
-    const ImageHandle sprite = MakePicture(17, 256, spritePixel);
+    const ImageHandle sprite = MakePicture(33, 256, spritePixel);
     // A pixel's 5-bit channels; in 5-5-5 a pixel with the unused bit set counts as black.
     auto split = [&](uint16_t p) {
         if (GetParam() && (p & 0x8000)) return std::array<int, 3>{0, 0, 0};
         return std::array<int, 3>{layout.R5(p), layout.G5(p), layout.B5(p)};
     };
-    for (int width = 1; width <= 17; ++width) {
-        for (int i = 0; i < 65536; ++i)
-            Back().pixels[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
-        for (int x = 0; x < 256; x += width) kzDraw::PutAdd(x, 0, sprite, 0, 0, width, 256);
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const auto d = static_cast<uint16_t>(y * 256 + x);
-                const uint16_t s = spritePixel(x % width, y);
-                const auto a = split(s), b = split(d);
-                const uint16_t expected =
-                    s == 0 ? d
-                           : layout.Pack5(std::min(31, a[0] + b[0]), std::min(31, a[1] + b[1]),
-                                          std::min(31, a[2] + b[2]));
-                ASSERT_EQ(Back().Row(y)[x], expected)
-                    << std::hex << s << " over " << d << std::dec << ", width " << width;
-            }
+    for (const auto& [narrow, way] : Ways()) {
+        kzDraw::UseNarrowAddForTests(narrow);
+        for (int width = 1; width <= 33; ++width) {
+            for (int i = 0; i < 65536; ++i)
+                Back().pixels[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
+            for (int x = 0; x < 256; x += width) kzDraw::PutAdd(x, 0, sprite, 0, 0, width, 256);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    const auto d = static_cast<uint16_t>(y * 256 + x);
+                    const uint16_t s = spritePixel(x % width, y);
+                    const auto a = split(s), b = split(d);
+                    const uint16_t expected =
+                        s == 0 ? d
+                               : layout.Pack5(std::min(31, a[0] + b[0]), std::min(31, a[1] + b[1]),
+                                              std::min(31, a[2] + b[2]));
+                    ASSERT_EQ(Back().Row(y)[x], expected)
+                        << std::hex << s << " over " << d << std::dec << ", width " << width << ", "
+                        << way;
+                }
+        }
     }
 }
 
@@ -223,5 +250,6 @@ TEST_P(Blend, LostSurfacesAndMissingPicturesDrawNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, Blend, ::testing::Bool(), effects_test::FormatName);
+INSTANTIATE_TEST_SUITE_P(BothLayouts, AddRows, ::testing::Bool(), effects_test::FormatName);
 
 }  // namespace
