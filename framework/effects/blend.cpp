@@ -42,123 +42,101 @@ void AddRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int count)
     }
 }
 
-#if defined(__SSE2__)
-inline __m128i Mask(int bits) {
-    return _mm_set1_epi16(static_cast<short>(bits));
-}
-// Channels of eight pixels with a free bit above each (its carry): summed with one add, then
-// every channel that carried is filled with ones.
-inline __m128i AddWithCarries(__m128i a, __m128i b, int channels, int carries) {
-    const __m128i sum =
-        _mm_add_epi16(_mm_and_si128(a, Mask(channels)), _mm_and_si128(b, Mask(channels)));
-    const __m128i carried = _mm_and_si128(sum, Mask(carries));
-    const __m128i full = _mm_sub_epi16(carried, _mm_srli_epi16(carried, 5));
-    return _mm_and_si128(_mm_or_si128(sum, full), Mask(channels));
-}
-// The channel in the top bits, where the unsigned saturating add holds it by itself.
-inline __m128i AddAtTop(__m128i a, __m128i b, int channel) {
-    const __m128i sum =
-        _mm_adds_epu16(_mm_and_si128(a, Mask(channel)), _mm_and_si128(b, Mask(channel)));
-    return _mm_and_si128(sum, Mask(channel));
+// The rule many pixels a step, in the compiler's vector types: eight pixels in 16 bytes (SSE2)
+// and sixteen in 32 (AVX2, chosen at run time). These helpers are always inlined into the rows
+// below, so that the 32-byte ones only ever run inside the AVX2 rows: the warning about passing
+// such vectors between functions built without AVX concerns calls that never happen. It is
+// given where the templates are made, at the end of the file, so it stays off to the end.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef uint16_t Lanes8 __attribute__((vector_size(16)));
+typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+
+// Channels with a free bit above each (its carry): summed with one add, then every channel
+// that carried is filled with ones.
+template <class V>
+[[gnu::always_inline]] inline V AddWithCarries(V a, V b, uint16_t channels, uint16_t carries) {
+    const V sum = (a & channels) + (b & channels);
+    const V carried = sum & carries;
+    return (sum | (carried - (carried >> 5))) & channels;
 }
 
-// The rule for eight pixels. In 5-6-5 the blue's carry lands in the green's dropped bit and the
-// green's in red, which goes on its own; in 5-5-5 the red's lands in the unused bit, and green
-// goes on its own.
-template <uint16_t Unused>
-inline __m128i AddEight(__m128i s, __m128i d) {
-    __m128i sum;
-    if constexpr (Unused == 0) {
-        sum = _mm_or_si128(AddAtTop(s, d, 0xF800), AddWithCarries(s, d, 0x07DF, 0x0820));
-    } else {
-        const __m128i a = _mm_andnot_si128(_mm_srai_epi16(s, 15), s);
-        const __m128i b = _mm_andnot_si128(_mm_srai_epi16(d, 15), d);
-        sum = _mm_or_si128(AddWithCarries(a, b, 0x7C1F, 0x8020),
-                           AddWithCarries(a, b, 0x03E0, 0x0400));
-    }
-    const __m128i keep = _mm_cmpeq_epi16(s, _mm_setzero_si128());
-    return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, sum));
+// The channel in the top bits, held at its top by a saturating add. The vector types have
+// none: the sum is filled with ones where it came out below an operand.
+template <class V>
+[[gnu::always_inline]] inline V AddAtTop(V a, V b, uint16_t channel) {
+    const V top = (a & channel) + (b & channel);
+    return (top | reinterpret_cast<V>(top < (a & channel))) & channel;
 }
-inline __m128i Load(const uint16_t* p) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+#if defined(__SSE2__)
+// Eight pixels: SSE2's own saturating add.
+[[gnu::always_inline]] inline Lanes8 AddAtTop(Lanes8 a, Lanes8 b, uint16_t channel) {
+    const __m128i sum = _mm_adds_epu16(reinterpret_cast<__m128i>(a & channel),
+                                       reinterpret_cast<__m128i>(b & channel));
+    return reinterpret_cast<Lanes8>(sum) & channel;
 }
 #endif
 
-// The rule eight pixels at a time where SSE2 is there. A row's last part shorter than eight is
-// the eight pixels that end the row, worked out from the frame before anything is stored: the
-// pixels it shares with the step before get the same values again.
+// The rule for a vector of pixels. In 5-6-5 the blue's carry lands in the green's dropped bit
+// and the green's in red, which goes on its own; in 5-5-5 the red's lands in the unused bit,
+// and green goes on its own. A pixel with the unused bit set counts as black.
+template <class V, uint16_t Unused>
+[[gnu::always_inline]] inline V AddLanes(V s, V d) {
+    V sum;
+    if constexpr (Unused == 0) {
+        sum = AddAtTop(s, d, 0xF800) | AddWithCarries(s, d, 0x07DF, 0x0820);
+    } else {
+        const V a = s & ((s >> 15) - 1), b = d & ((d >> 15) - 1);  // top bit set: 0
+        sum = AddWithCarries(a, b, 0x7C1F, 0x8020) | AddWithCarries(a, b, 0x03E0, 0x0400);
+    }
+    const V keep = reinterpret_cast<V>(s == 0);
+    return (keep & d) | (~keep & sum);
+}
+
+template <class V>
+[[gnu::always_inline]] inline V Load(const uint16_t* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// A row of at least one vector's pixels. Its last part shorter than a vector is the vector that
+// ends the row, worked out from the frame before anything is stored: the pixels it shares with
+// the step before get the same values again.
+template <class V, uint16_t Unused>
+[[gnu::always_inline]] inline void AddRowLanes(uint16_t* __restrict dst,
+                                               const uint16_t* __restrict src, int count) {
+    constexpr int kLanes = sizeof(V) / 2;
+    const int tail = count - kLanes;
+    const V last = AddLanes<V, Unused>(Load<V>(src + tail), Load<V>(dst + tail));
+    for (int i = 0; i + kLanes <= count; i += kLanes) {
+        const V sum = AddLanes<V, Unused>(Load<V>(src + i), Load<V>(dst + i));
+        std::memcpy(dst + i, &sum, sizeof sum);
+    }
+    if (count % kLanes != 0) std::memcpy(dst + tail, &last, sizeof last);
+}
+
+// Eight pixels a step; rows shorter than that pixel by pixel.
 template <int RedShift5, int GreenShift5, uint16_t Unused>
 void AddRowFast(uint16_t* __restrict dst, const uint16_t* __restrict src, int count) {
     static_assert((RedShift5 == 11 && GreenShift5 == 6 && Unused == 0) ||
                       (RedShift5 == 10 && GreenShift5 == 5 && Unused == 0x8000),
                   "5-6-5 or 5-5-5");
-#if defined(__SSE2__)
-    if (count >= 8) {
-        const int tail = count - 8;
-        const __m128i last = AddEight<Unused>(Load(src + tail), Load(dst + tail));
-        for (int i = 0; i + 8 <= count; i += 8)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
-                             AddEight<Unused>(Load(src + i), Load(dst + i)));
-        if (count % 8 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + tail), last);
-        return;
-    }
-#endif
-    AddRow<RedShift5, GreenShift5, Unused>(dst, src, count);
+    if (count >= 8)
+        AddRowLanes<Lanes8, Unused>(dst, src, count);
+    else
+        AddRow<RedShift5, GreenShift5, Unused>(dst, src, count);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KZ_WIDE_ADD 1
-// The same rule sixteen pixels a step, in the compiler's own vectors, for processors with
-// AVX2. There is no saturating add in them: the top channel's overflow is where the sum came
-// out below an operand.
-typedef uint16_t Wide __attribute__((vector_size(32)));
-typedef int16_t WideSigned __attribute__((vector_size(32)));
-
-[[gnu::target("avx2"), gnu::always_inline]] inline Wide AddWithCarries(Wide a, Wide b,
-                                                                       uint16_t channels,
-                                                                       uint16_t carries) {
-    const Wide sum = (a & channels) + (b & channels);
-    const Wide carried = sum & carries;
-    return (sum | (carried - (carried >> 5))) & channels;
-}
-
-template <uint16_t Unused>
-[[gnu::target("avx2"), gnu::always_inline]] inline Wide AddSixteen(Wide s, Wide d) {
-    Wide sum;
-    if constexpr (Unused == 0) {
-        const Wide a = s & 0xF800, top = a + (d & 0xF800);
-        sum = ((top | reinterpret_cast<Wide>(top < a)) & 0xF800) |
-              AddWithCarries(s, d, 0x07DF, 0x0820);
-    } else {
-        const Wide a = s & ~reinterpret_cast<Wide>(reinterpret_cast<WideSigned>(s) >> 15);
-        const Wide b = d & ~reinterpret_cast<Wide>(reinterpret_cast<WideSigned>(d) >> 15);
-        sum = AddWithCarries(a, b, 0x7C1F, 0x8020) | AddWithCarries(a, b, 0x03E0, 0x0400);
-    }
-    const Wide keep = reinterpret_cast<Wide>(s == 0);
-    return (keep & d) | (~keep & sum);
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline Wide LoadWide(const uint16_t* p) {
-    Wide v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// As AddRowFast, sixteen at a time; rows shorter than sixteen go eight at a time.
+// Sixteen pixels a step where the processor has AVX2; rows shorter than that eight at a time.
 template <int RedShift5, int GreenShift5, uint16_t Unused>
 [[gnu::target("avx2")]] void AddRowWide(uint16_t* __restrict dst, const uint16_t* __restrict src,
                                         int count) {
-    if (count < 16) {
+    if (count >= 16)
+        AddRowLanes<Lanes16, Unused>(dst, src, count);
+    else
         AddRowFast<RedShift5, GreenShift5, Unused>(dst, src, count);
-        return;
-    }
-    const int tail = count - 16;
-    const Wide last = AddSixteen<Unused>(LoadWide(src + tail), LoadWide(dst + tail));
-    for (int i = 0; i + 16 <= count; i += 16) {
-        const Wide sum = AddSixteen<Unused>(LoadWide(src + i), LoadWide(dst + i));
-        std::memcpy(dst + i, &sum, sizeof sum);
-    }
-    if (count % 16 != 0) std::memcpy(dst + tail, &last, sizeof last);
 }
 #endif
 
