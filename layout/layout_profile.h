@@ -57,4 +57,7 @@ static_assert(Consistent<Profile640>() && Consistent<Profile800>());
 using LayoutProfile = layout::Profile800;
 #elif TOLVANE_SCREEN == 640
 using LayoutProfile = layout::Profile640;
+#else
+// Files that include this header are built once per layout (cmake/layout_split.cmake).
+#error "built without a screen layout: TOLVANE_SCREEN must be 640 or 800 (re-run cmake)"
 #endif

@@ -12,5 +12,27 @@ done
 echo "Installing:$missing"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+
+# A fresh machine often runs its own install at boot: wait for the package manager's locks
+# (up to ten minutes) rather than fail at once.
+apt_get() {
+  waited=0
+  log=$(mktemp)
+  while :; do
+    if DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@" >"$log" 2>&1; then
+      cat "$log"
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire" "$log" || [ "$waited" -ge 600 ]; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    [ "$waited" -eq 0 ] && echo "Another package install holds the lock; waiting for it..."
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+apt_get update -q
+apt_get install -y -q --no-install-recommends $missing

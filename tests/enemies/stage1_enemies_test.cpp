@@ -1,7 +1,7 @@
 // Stage 1's first two minutes through the real program's loop, at 60 frames a second: every
 // family of the stage comes into the field once its script window has opened, in the script's
-// order, and a frame every four seconds is written for a look. Two minutes of whole frames take
-// long under the sanitizers, so it runs only when TOLVANE_STAGE_DUMPS names the folder.
+// order. When TOLVANE_STAGE_DUMPS names a folder, a frame every four seconds is written there for
+// a look.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,7 +41,7 @@ bool InField(const EnemySlot& slot) {
 
 TEST(StageOneEnemies, EveryFamilyComesInOnceItsWindowOpens) {
     const char* dumps = std::getenv("TOLVANE_STAGE_DUMPS");
-    if (!dumps || !*dumps) GTEST_SKIP() << "set TOLVANE_STAGE_DUMPS to run and write the frames";
+    if (dumps && !*dumps) dumps = nullptr;
     testing_support::TempDir data;
     harness::WriteDataFolder(data.Path());
     harness::WorkDir work;
@@ -77,7 +77,7 @@ TEST(StageOneEnemies, EveryFamilyComesInOnceItsWindowOpens) {
             for (const EnemySlot& slot : arrival.slots)
                 if (InField(slot)) arrival.seen = scrollDistance;
         }
-        if (frame % kFourSeconds == 0) {
+        if (dumps && frame % kFourSeconds == 0) {
             // What the frame shows, for the one who looks at it.
             std::string shown;
             for (const Arrival& arrival : arrivals) {

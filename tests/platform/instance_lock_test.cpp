@@ -63,6 +63,7 @@ const PlantCase kPlants[] = {
 };
 
 TEST(InstanceLock, APlantedFolderOrLinkIsRefusedAndLeftAlone) {
+    bool needsRoot = false;
     for (const PlantCase& c : kPlants) {
         testing_support::TempDir base;
         const std::string folder = base.File("tolvane-test");
@@ -80,7 +81,8 @@ TEST(InstanceLock, APlantedFolderOrLinkIsRefusedAndLeftAlone) {
                 break;
             case Plant::ForeignFolder:
                 if (::geteuid() != 0) {
-                    GTEST_SKIP() << "giving a folder away needs root";
+                    needsRoot = true;  // the other cases still run
+                    continue;
                 }
                 ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
                 ASSERT_EQ(::chown(folder.c_str(), 4242, 4242), 0);
@@ -101,6 +103,7 @@ TEST(InstanceLock, APlantedFolderOrLinkIsRefusedAndLeftAlone) {
         }
         plat::instance::Release(r.fd);
     }
+    if (needsRoot) GTEST_SKIP() << "a folder owned by another user: giving it away needs root";
 }
 
 // The holder is another process that has written somebody else's pid into the file: the
