@@ -349,6 +349,7 @@ class HostileArguments : public testing_support::FrameworkTest {
 
     // One call: the guard bands must hold and the phases stay finite.
     void Run(const Op& op, Case c) {
+        if (failures_ >= kMostFailures) return;  // enough said about this operation
         c.image = Handle(c.s.picture);
         ResetClip(c.clip);
         watchdog_.Arm(op, c);
@@ -361,11 +362,15 @@ class HostileArguments : public testing_support::FrameworkTest {
             ADD_FAILURE() << (guarded ? "a phase is no longer finite after "
                                       : "guard band written by ")
                           << Describe(op, c);
+            // Each failure reported once: the next call starts from sound surfaces and phases.
             AddGuardBand(*kzDraw::BackSurface(), kBackCanary, 0x0841);
+            wavePhase = tileScrollX = tileScrollY = waveScrollPhase = waveScrollOffset = 0.0f;
+            waveTilePhase = waveTileOffset = rollPhase = 0.0f;
             ++failures_;
         }
     }
 
+    static constexpr int kMostFailures = 3;
     ImageHandle picture_ = 0, released_ = 0, lost_ = 0;
     int failures_ = 0;
     Watchdog watchdog_;
@@ -376,6 +381,7 @@ TEST_F(HostileArguments, EveryEffectStaysOnItsSurfacesAndReturns) {
     // turn; then every scalar set with the ordinary places and rectangles.
     constexpr int kScalarSets = sizeof(kScalars) / sizeof(kScalars[0]);
     for (const Op& op : kOps) {
+        failures_ = 0;  // a few reports for each operation at most
         int g = 0;
         for (const Rect& clip : kClips)
             for (const Place& at : kPlaces)
@@ -389,7 +395,6 @@ TEST_F(HostileArguments, EveryEffectStaysOnItsSurfacesAndReturns) {
                 for (int at : {1, 2})
                     for (int src : {0, 3})
                         Run(op, {kClips[clip], kPlaces[at], kSources[src], s, 0});
-        ASSERT_LT(failures_, 20) << "stopping after 20 failures";
     }
 }
 
