@@ -267,9 +267,10 @@ void PutRoll(int x, int y, int direction, float speed, ImageHandle image, int sr
             static_cast<long long>((static_cast<double>(i) + std::fabs(phase)) / (1 << 22)) + 1;
         const long long skip = std::max(0LL, (distance - 2) / 7 - 2 * lost - 1);
         // Rows i + 1 .. i + skip end on the same side outside the band as row i, and so do
-        // the rows before them: none draws a row that can be seen.
+        // the rows before them: none draws a row that can be seen, and for the next row the
+        // end of row i stands for the end of the row before it (both lie on that side).
         i += skip + 1;
-        previous = skip == 0 ? e : (i < h ? end(i - 1) : e);
+        previous = e;
     }
     if (direction != 0) {
         rollPhase = Moved(rollPhase, frameSeconds * speed);

@@ -1,5 +1,6 @@
 // The distortions and the tunnel in both layouts: the ripple's mapping at rest and thinned,
 // the four smears with their margins, the displacement's threshold, and the tunnel's table.
+#include <climits>
 #include <cmath>
 
 #include "tests/framework/effects/effect_fixture.h"
@@ -192,6 +193,19 @@ TEST_P(Distortion, TunnelMetricsDepthModesAndCentreMotions) {
             EXPECT_EQ(e.u, p.u) << c.name << " at " << p.x << "," << p.y;
             EXPECT_EQ(e.v, p.v) << c.name << " at " << p.x << "," << p.y;
         }
+    }
+}
+
+TEST_P(Distortion, TunnelCentreAtTheIntLimit) {
+    // A centre at INT_MIN, 2^31 columns left of the area: every angle is 0 (trunc of at most
+    // 4e-8) and every distance is within 2e-8 of the depth term 2^31, so v is 0 too. The
+    // table is rebuilt, not refused.
+    kzDraw::BuildTunnel(64, 64, 10, 10, -1, -1, -1, 0, 0, 0);
+    ASSERT_NE(tunnelTable[99].u, 0);
+    kzDraw::BuildTunnel(64, 64, 10, 10, INT_MIN, 0, -1, 0, 0, 0);
+    for (int k = 0; k < 100; ++k) {
+        EXPECT_EQ(tunnelTable[static_cast<size_t>(k)].u, 0) << k;
+        EXPECT_EQ(tunnelTable[static_cast<size_t>(k)].v, 0) << k;
     }
 }
 
