@@ -1,5 +1,8 @@
 // Clip-rectangle animations: the drawable area opens from a line, a point or an edge to the
 // remembered clip rectangle, or closes from it to nothing, a few pixels every frame.
+#include <algorithm>
+#include <climits>
+
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
@@ -14,25 +17,44 @@ int clipAnimClosed = 0;
 namespace kzDraw {
 namespace {
 
+// Edges, centres and the ends of the centre line are worked in 64 bits and held to the int
+// range: a clip rectangle may reach to the int limits, and its edges must not overflow as they
+// move.
+int Held(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+void Move(int& edge, int by) {
+    edge = Held(static_cast<long long>(edge) + by);
+}
+
 struct Saved {
     int l, t, r, b, cx, cy, half;
+    int LineLeft() const { return Held(static_cast<long long>(cx) - half); }
+    int LineRight() const { return Held(static_cast<long long>(cx) + half); }
+    int LineTop() const { return Held(static_cast<long long>(cy) - half); }
+    int LineBottom() const { return Held(static_cast<long long>(cy) + half); }
 };
+
+int Centre(int low, int high) {
+    return Held(low + (static_cast<long long>(high) - low) / 2);
+}
 
 Saved SavedRect() {
     return {savedClipLeft,
             savedClipTop,
             savedClipRight,
             savedClipBottom,
-            savedClipLeft + (savedClipRight - savedClipLeft) / 2,
-            savedClipTop + (savedClipBottom - savedClipTop) / 2,
+            Centre(savedClipLeft, savedClipRight),
+            Centre(savedClipTop, savedClipBottom),
             clipAnimSpan / 2};
 }
 
 // Two edges moving apart towards their saved places; both are put there as soon as either
 // reaches or passes its own.
 void OpenPair(int& low, int& high, int savedLow, int savedHigh, int d) {
-    low -= d;
-    high += d;
+    Move(low, -d);
+    Move(high, d);
     if (low <= savedLow || high >= savedHigh) {
         low = savedLow;
         high = savedHigh;
@@ -47,19 +69,19 @@ bool Opened(const Saved& s) {
 bool StepOpening(int kind, int d, const Saved& s) {
     switch (kind) {
         case 1:
-            clipTop -= d;
+            Move(clipTop, -d);
             if (clipTop <= s.t) clipTop = s.t;
             break;
         case 2:
-            clipBottom += d;
+            Move(clipBottom, d);
             if (clipBottom >= s.b) clipBottom = s.b;
             break;
         case 3:
-            clipLeft -= d;
+            Move(clipLeft, -d);
             if (clipLeft <= s.l) clipLeft = s.l;
             break;
         case 4:
-            clipRight += d;
+            Move(clipRight, d);
             if (clipRight >= s.r) clipRight = s.r;
             break;
         case 5:
@@ -92,8 +114,8 @@ bool StepOpening(int kind, int d, const Saved& s) {
 // there. True once they are.
 bool ClosePairTo(int& low, int& high, int lineLow, int lineHigh, int d) {
     if (low == lineLow || high == lineHigh) return true;
-    low += d;
-    high -= d;
+    Move(low, d);
+    Move(high, -d);
     if (low >= lineLow || high <= lineHigh) {
         low = lineLow;
         high = lineHigh;
@@ -105,44 +127,44 @@ bool ClosePairTo(int& low, int& high, int lineLow, int lineHigh, int d) {
 bool StepClosing(int kind, int d, const Saved& s) {
     switch (kind) {
         case 1:
-            clipTop += d;
+            Move(clipTop, d);
             return clipTop >= s.b;
         case 2:
-            clipBottom -= d;
+            Move(clipBottom, -d);
             return clipBottom <= s.t;
         case 3:
-            clipLeft += d;
+            Move(clipLeft, d);
             return clipLeft >= s.r;
         case 4:
-            clipRight -= d;
+            Move(clipRight, -d);
             return clipRight <= s.l;
         case 5:
-            clipTop += d;
-            clipBottom -= d;
+            Move(clipTop, d);
+            Move(clipBottom, -d);
             return clipTop >= clipBottom;
         case 6:
-            clipLeft += d;
-            clipRight -= d;
+            Move(clipLeft, d);
+            Move(clipRight, -d);
             return clipLeft >= clipRight;
         case 7:
-            clipLeft += d;
-            clipRight -= d;
-            clipTop += d;
-            clipBottom -= d;
+            Move(clipLeft, d);
+            Move(clipRight, -d);
+            Move(clipTop, d);
+            Move(clipBottom, -d);
             if (clipLeft >= clipRight) clipLeft = clipRight = s.cx;
             if (clipTop >= clipBottom) clipTop = clipBottom = s.cy;
             return clipLeft == clipRight && clipTop == clipBottom;
         case 8:  // the rectangle narrows to a band, then the band to nothing
-            if (!ClosePairTo(clipLeft, clipRight, s.cx - s.half, s.cx + s.half, d))
+            if (!ClosePairTo(clipLeft, clipRight, s.LineLeft(), s.LineRight(), d))
                 return clipTop >= clipBottom;
-            clipTop += d;
-            clipBottom -= d;
+            Move(clipTop, d);
+            Move(clipBottom, -d);
             return clipTop >= clipBottom;
         case 9:
-            if (!ClosePairTo(clipTop, clipBottom, s.cy - s.half, s.cy + s.half, d))
+            if (!ClosePairTo(clipTop, clipBottom, s.LineTop(), s.LineBottom(), d))
                 return clipLeft >= clipRight;
-            clipLeft += d;
-            clipRight -= d;
+            Move(clipLeft, d);
+            Move(clipRight, -d);
             return clipLeft >= clipRight;
     }
     return false;
@@ -196,13 +218,13 @@ int StartClipAnim(int closing, int kind, float speed, int span) {
             clipTop = clipBottom = s.cy;
             break;
         case 8:
-            clipLeft = s.cx - s.half;
-            clipRight = s.cx + s.half;
+            clipLeft = s.LineLeft();
+            clipRight = s.LineRight();
             clipTop = clipBottom = s.cy;
             break;
         case 9:
-            clipTop = s.cy - s.half;
-            clipBottom = s.cy + s.half;
+            clipTop = s.LineTop();
+            clipBottom = s.LineBottom();
             clipLeft = clipRight = s.cx;
             break;
     }

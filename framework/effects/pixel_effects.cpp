@@ -51,8 +51,11 @@ inline uint16_t Mix(uint16_t s, uint16_t d, const Weights& w) {
 
 int PutFlip(int x, int y, int mode, ImageHandle image, int srcLeft, int srcTop, int srcRight,
             int srcBottom) {
+    // The rectangle is mirrored as a whole, as given: where it reaches past the picture, the
+    // places that would show a pixel from outside stay empty, and every pixel the picture has
+    // inside the rectangle is still drawn, at its mirrored place.
     const Surface16* picture = ObjectSurface(image);
-    return effects::RunLockedArea(
+    return effects::RunLockedArea<effects::Source::MayOverhang>(
         x, y, image, srcLeft, srcTop, srcRight, srcBottom, [&](const effects::Area& a) {
             if (mode < 0 || mode > 3) return;  // not a mode: nothing drawn
             const bool mirror = mode & 1, upsideDown = mode & 2;

@@ -26,22 +26,50 @@ using effects::Whole;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPi = 3.141592653589793;
 
-// The sideways swing of row n: the phase counts in whole degrees.
-int WaveOffset(int amplitude, int rowsPerDegree, float phase, long long n) {
+// The sideways swing of row n: the phase counts in whole degrees. An amplitude of INT_MIN
+// swings a pixel further than an int holds, so the swing is 64 bits.
+long long WaveOffset(int amplitude, int rowsPerDegree, float phase, long long n) {
     const long long m = rowsPerDegree != 0 ? n / rowsPerDegree : n;
     const double degrees = static_cast<double>(Whole(phase) + m);
-    return static_cast<int>(amplitude * std::cos(degrees * kTwoPi / 360.0));
+    return static_cast<long long>(amplitude * std::cos(degrees * kTwoPi / 360.0));
 }
 
-// A row lands on the screen only inside the clip; anything further out is skipped before its
-// place is turned back into an int.
+// The rows [first, end) of the screen that can be seen: inside the clip and on the back
+// surface, whatever the clip holds.
+struct RowSpan {
+    long long first, end;
+};
+RowSpan SeenRows() {
+    const Surface16* back = BackSurface();
+    const long long height = back ? back->height : 0;
+    return {std::max<long long>(clipTop, 0), std::min<long long>(clipBottom, height)};
+}
+
+// A row lands on the screen only where it can be seen; anything further out is skipped before
+// its place is turned back into an int.
 bool Visible(long long rowY) {
-    return rowY >= clipTop && rowY < clipBottom;
+    const RowSpan seen = SeenRows();
+    return rowY >= seen.first && rowY < seen.end;
 }
 
 void PutRow(long long x, long long y, ImageHandle image, int srcLeft, int srcRight, int row) {
     if (!Visible(y) || x < INT32_MIN || x > INT32_MAX) return;
     Put(static_cast<int>(x), static_cast<int>(y), image, srcLeft, row, srcRight, row + 1);
+}
+
+// The rows of [from, to) that the picture has.
+RowSpan PictureRows(ImageHandle image, int from, int to) {
+    const Surface16* picture = ObjectSurface(image);
+    const int height = picture ? picture->height : 0;
+    const int first = std::max(from, 0), end = std::min(to, height);
+    return {first, std::max(first, end)};
+}
+
+// A phase or offset moved on by a speed; an infinite or NaN speed would leave it with no value
+// that later calls could use, so it starts again from 0.
+float Moved(float value, float by) {
+    const float moved = value + by;
+    return std::isfinite(moved) ? moved : 0.0f;
 }
 
 float WrapDegrees(float phase) {
@@ -56,12 +84,10 @@ float WrapRows(float offset, int period) {
 }
 
 // The rows of [from, to) whose screen row y + r - from can be seen.
-struct RowSpan {
-    long long first, end;
-};
 RowSpan VisibleRows(long long y, long long from, long long to) {
-    const long long first = std::max(from, from + clipTop - y);
-    const long long end = std::min(to, from + clipBottom - y);
+    const RowSpan seen = SeenRows();
+    const long long first = std::max(from, from + seen.first - y);
+    const long long end = std::min(to, from + seen.end - y);
     return {first, std::max(first, end)};
 }
 
@@ -73,17 +99,17 @@ void PutWave(int x, int y, int amplitude, int rowsPerDegree, float speed, ImageH
     // In alternating mode every row of the rectangle turns the sign, seen or not.
     const int signAtTop = waveSign;
     for (long long r = rows.first; r < rows.end; ++r) {
-        int o = WaveOffset(amplitude, rowsPerDegree, wavePhase, r);
+        long long o = WaveOffset(amplitude, rowsPerDegree, wavePhase, r);
         if (alternate && ((r - srcTop) & 1))
             o = -o * signAtTop;
         else if (alternate)
             o *= signAtTop;
-        PutRow(static_cast<long long>(x) + o, static_cast<long long>(y) + r - srcTop, image,
-               srcLeft, srcRight, static_cast<int>(r));
+        PutRow(x + o, static_cast<long long>(y) + r - srcTop, image, srcLeft, srcRight,
+               static_cast<int>(r));
     }
     if (alternate && srcBottom > srcTop && ((static_cast<long long>(srcBottom) - srcTop) & 1))
         waveSign = -signAtTop;
-    wavePhase = WrapDegrees(wavePhase + frameSeconds * speed);
+    wavePhase = WrapDegrees(Moved(wavePhase, frameSeconds * speed));
 }
 
 void PutTiled(float speedX, float speedY, ImageHandle image, int srcLeft, int srcTop, int srcRight,
@@ -99,8 +125,8 @@ void PutTiled(float speedX, float speedY, ImageHandle image, int srcLeft, int sr
             Put(static_cast<int>(tx), static_cast<int>(ty), image, srcLeft, srcTop, srcRight,
                 srcBottom);
         }
-    tileScrollX += frameSeconds * speedX;
-    tileScrollY += frameSeconds * speedY;
+    tileScrollX = Moved(tileScrollX, frameSeconds * speedX);
+    tileScrollY = Moved(tileScrollY, frameSeconds * speedY);
     if (tileScrollX < static_cast<float>(-w)) tileScrollX += static_cast<float>(w);
     if (tileScrollX > 0.0f) tileScrollX -= static_cast<float>(w);
     if (tileScrollY < static_cast<float>(-h)) tileScrollY += static_cast<float>(h);
@@ -113,17 +139,17 @@ void PutWaveScroll(int x, int y, int amplitude, int rowsPerDegree, float waveSpe
     const long long h = static_cast<long long>(srcBottom) - srcTop;
     const RowSpan rows = VisibleRows(y, srcTop, srcBottom);
     for (long long r = rows.first; r < rows.end; ++r) {
-        const int o = WaveOffset(amplitude, rowsPerDegree, waveScrollPhase, r);
+        const long long o = WaveOffset(amplitude, rowsPerDegree, waveScrollPhase, r);
         long long q = Whole(waveScrollOffset) + r;
         if (q >= srcBottom) q -= h;
         if (q < INT32_MIN || q >= INT32_MAX) continue;
-        PutRow(static_cast<long long>(x) + o, static_cast<long long>(y) + r - srcTop, image,
-               srcLeft, srcRight, static_cast<int>(q));
+        PutRow(x + o, static_cast<long long>(y) + r - srcTop, image, srcLeft, srcRight,
+               static_cast<int>(q));
     }
-    waveScrollPhase = WrapDegrees(waveScrollPhase + frameSeconds * waveSpeed);
+    waveScrollPhase = WrapDegrees(Moved(waveScrollPhase, frameSeconds * waveSpeed));
     if (h > 0 && h <= INT32_MAX)
         waveScrollOffset =
-            WrapRows(waveScrollOffset - frameSeconds * scrollSpeed, static_cast<int>(h));
+            WrapRows(Moved(waveScrollOffset, -frameSeconds * scrollSpeed), static_cast<int>(h));
 }
 
 void PutWaveTiled(int top, int bottom, int amplitude, int rowsPerDegree, float waveSpeed,
@@ -140,43 +166,49 @@ void PutWaveTiled(int top, int bottom, int amplitude, int rowsPerDegree, float w
         const long long row = srcTop + q;
         if (row < INT32_MIN || row >= INT32_MAX) continue;
         for (long long k = 0; k < screenWidth / w + 2; ++k) {
-            const int o = WaveOffset(amplitude, rowsPerDegree, waveTilePhase, i);
+            const long long o = WaveOffset(amplitude, rowsPerDegree, waveTilePhase, i);
             PutRow(k * w + o - amplitude, top + i, image, srcLeft, srcRight, static_cast<int>(row));
         }
     }
-    waveTilePhase = WrapDegrees(waveTilePhase + frameSeconds * waveSpeed);
-    waveTileOffset = WrapRows(waveTileOffset - frameSeconds * scrollSpeed, static_cast<int>(h));
+    waveTilePhase = WrapDegrees(Moved(waveTilePhase, frameSeconds * waveSpeed));
+    waveTileOffset =
+        WrapRows(Moved(waveTileOffset, -frameSeconds * scrollSpeed), static_cast<int>(h));
 }
 
 void PutBlockRows(int x, int y, int step, ImageHandle image, int srcLeft, int srcTop, int srcRight,
                   int srcBottom) {
     if (step < 1) return;  // a block of no rows would never move on
-    // Blocks wholly above the clip are passed over: block m starts on screen row y + m x step.
-    const long long above = std::max(0LL, (static_cast<long long>(clipTop) - y) / step - 1);
+    // Blocks wholly above what can be seen are passed over: block m starts on screen row
+    // y + m x step.
+    const RowSpan seen = SeenRows();
+    const long long above = std::max(0LL, (seen.first - y) / step - 1);
     for (long long r = srcTop + above * step; r < srcBottom; r += step) {
         // Only the screen rows of this block that can be seen.
         const RowSpan rows = VisibleRows(static_cast<long long>(y) + r - srcTop, r, r + step);
         for (long long k = rows.first; k < rows.end; ++k)
             PutRow(x, static_cast<long long>(y) + k - srcTop, image, srcLeft, srcRight,
                    static_cast<int>(r));
-        if (static_cast<long long>(y) + r - srcTop >= clipBottom) break;  // the rest lies below
+        if (static_cast<long long>(y) + r - srcTop >= seen.end) break;  // the rest lies below
     }
 }
 
 void PutScanlines(int x, int y, int gap, ImageHandle image, int srcLeft, int srcTop, int srcRight,
                   int srcBottom) {
     if (gap > 0) {
-        // Rows above the clip are passed over, and the loop ends below it.
-        const long long above = std::max(1LL, (static_cast<long long>(clipTop) - y) / gap - 1);
+        // Rows above what can be seen are passed over, and the loop ends below it.
+        const RowSpan seen = SeenRows();
+        const long long above = std::max(1LL, (seen.first - y) / gap - 1);
         for (long long r = srcTop + above * gap; r < srcBottom; r += gap) {
-            if (static_cast<long long>(y) + r - srcTop >= clipBottom) break;
+            if (static_cast<long long>(y) + r - srcTop >= seen.end) break;
             PutRow(x, static_cast<long long>(y) + r - srcTop, image, srcLeft, srcRight,
                    static_cast<int>(r));
         }
     } else if (gap < 0) {
-        // Every gap is drawn from the shared generator, seen or not.
+        // Every gap is drawn from the shared generator, seen or not, over the rows the picture
+        // has: rows of the rectangle beyond its picture are no rows of the sprite.
+        const RowSpan rows = PictureRows(image, srcTop, srcBottom);
         const long long most = -static_cast<long long>(gap);
-        for (long long r = srcTop + kzRandom::Rand() % most + 1; r < srcBottom;
+        for (long long r = rows.first + kzRandom::Rand() % most + 1; r < rows.end;
              r += kzRandom::Rand() % most + 1)
             PutRow(x, static_cast<long long>(y) + r - srcTop, image, srcLeft, srcRight,
                    static_cast<int>(r));
@@ -189,8 +221,10 @@ void PutJitter(int x, int y, int amount, ImageHandle image, int srcLeft, int src
         Put(x, y, image, srcLeft, srcTop, srcRight, srcBottom);
         return;
     }
+    // One draw for every row the picture has, seen or not.
+    const RowSpan rows = PictureRows(image, srcTop, srcBottom);
     const long long span = 2 * static_cast<long long>(amount);
-    for (long long r = srcTop; r < srcBottom; ++r) {
+    for (long long r = rows.first; r < rows.end; ++r) {
         const long long shift = kzRandom::Rand() % span - amount;
         PutRow(x + shift, static_cast<long long>(y) + r - srcTop, image, srcLeft, srcRight,
                static_cast<int>(r));
@@ -202,25 +236,47 @@ void PutRoll(int x, int y, int direction, float speed, ImageHandle image, int sr
     const long long h = static_cast<long long>(srcBottom) - srcTop;
     if (h < 2 || h > INT32_MAX) return;  // one row has no turn to make
     const long long half = h / 2;
-    long long next = 0;
-    for (long long i = 0; i < h; ++i) {
-        const float turned = static_cast<float>(i) + rollPhase;
+    // Past 2^24 a float phase has lost its whole rows; there the same angle, as near as a float
+    // tells, is taken from within one turn.
+    float phase = std::isfinite(rollPhase) ? rollPhase : 0.0f;
+    if (std::fabs(phase) > 16777216.0f)
+        phase =
+            static_cast<float>(std::fmod(static_cast<double>(phase), static_cast<double>(h - 1)));
+    // Source row i ends on screen row y + e(i); it is drawn from just below the row before it
+    // ends, down to its own end, so the far side of the cylinder is hidden.
+    auto end = [&](long long i) {
+        const float turned = static_cast<float>(i) + phase;
         const double c = std::cos(turned * kPi * 2 / static_cast<double>(h - 1));
-        const auto e = static_cast<long long>(static_cast<double>(half) + half * c);
-        // The far side of the cylinder is hidden behind rows already drawn.
-        const RowSpan rows = VisibleRows(static_cast<long long>(y) + next, next, e + 1);
-        for (long long k = rows.first; k < rows.end; ++k) {
+        return static_cast<long long>(static_cast<double>(half) + half * c);
+    };
+    // Only rows ending within reach of what can be seen are visited. The ends move by less
+    // than 7 screen rows a source row (2 pi at most), plus what the float sum loses.
+    const RowSpan seen = SeenRows();
+    const long long lo = std::max(0LL, seen.first - y);
+    const long long hi = std::min(2 * half, seen.end - 1 - y);
+    long long previous = -1;  // the end of the row before: the first row starts at 0
+    for (long long i = 0; lo <= hi && i < h;) {
+        const long long e = end(i);
+        for (long long k = std::max(previous + 1, lo); k <= std::min(e, hi); ++k) {
             const long long row = srcTop + i;
             PutOpaque(x, static_cast<int>(y + k), image, srcLeft, static_cast<int>(row), srcRight,
                       static_cast<int>(row + 1));
         }
-        next = e + 1;
+        const long long distance = e < lo ? lo - e : (e > hi ? e - hi : 0);
+        const auto lost =
+            static_cast<long long>((static_cast<double>(i) + std::fabs(phase)) / (1 << 22)) + 1;
+        const long long skip = std::max(0LL, (distance - 2) / 7 - 2 * lost - 1);
+        // Rows i + 1 .. i + skip end on the same side outside the band as row i, and so do
+        // the rows before them: none draws a row that can be seen, and for the next row the
+        // end of row i stands for the end of the row before it (both lie on that side).
+        i += skip + 1;
+        previous = e;
     }
     if (direction != 0) {
-        rollPhase += frameSeconds * speed;
+        rollPhase = Moved(rollPhase, frameSeconds * speed);
         if (static_cast<float>(h) <= rollPhase) rollPhase -= static_cast<float>(h);
     } else {
-        rollPhase -= frameSeconds * speed;
+        rollPhase = Moved(rollPhase, -frameSeconds * speed);
         if (rollPhase < 0.0f) rollPhase += static_cast<float>(h);
     }
 }

@@ -28,8 +28,8 @@ int Wrap(double value, int size) {
     return static_cast<int>(r < 0 ? r + size : r);
 }
 
-double Distance(int metric, int dx, int dy, int cx) {
-    const double ax = std::abs(dx), ay = std::abs(dy);
+double Distance(int metric, double dx, double dy, double cx) {
+    const double ax = std::fabs(dx), ay = std::fabs(dy);
     switch (metric) {
         case 0:
             return std::sqrt(ax * ax + ay * ay);
@@ -49,8 +49,8 @@ double Distance(int metric, int dx, int dy, int cx) {
     return 0.0;
 }
 
-double Depth(int depthMode, double base, int dx, int dy) {
-    const double ax = std::abs(dx), ay = std::abs(dy);
+double Depth(int depthMode, double base, double dx, double dy) {
+    const double ax = std::fabs(dx), ay = std::fabs(dy);
     double k = 0.0;
     switch (depthMode) {
         case 0:
@@ -87,8 +87,10 @@ void BuildTunnel(int textureWidth, int textureHeight, int width, int height, int
     tunnelTextureHeight = textureHeight;
     tunnelWidth = width;
     tunnelHeight = height;
-    int cx = centreX == -1 ? width / 2 : centreX;
-    int cy = centreY == -1 ? height / 2 : centreY;
+    // The centre may lie anywhere in the int range and moves a pixel a row: it and the offsets
+    // from it are worked in 64 bits.
+    long long cx = centreX == -1 ? width / 2 : centreX;
+    long long cy = centreY == -1 ? height / 2 : centreY;
     const int view = fov == -1 ? 8 : std::max(fov, 2);
     if (centreMotion == 1) cy = height;
     if (centreMotion == 3) cx = width;
@@ -103,20 +105,20 @@ void BuildTunnel(int textureWidth, int textureHeight, int width, int height, int
                 cx = width;
                 break;
             case 3:
-                cx = std::max(cx - 1, 0);
+                cx = std::max(cx - 1, 0LL);
                 break;
             case 4:
-                cx = std::min(cx + 1, width);
+                cx = std::min(cx + 1, static_cast<long long>(width));
                 break;
         }
         for (int j = 0; j < width; ++j) {
             if (centreMotion == 2) --cx;
-            const int dx = j - cx, dy = i - cy;
-            const double dist = Distance(metric, dx, dy, cx);
+            const auto dx = static_cast<double>(j - cx), dy = static_cast<double>(i - cy);
+            const double dist = Distance(metric, dx, dy, static_cast<double>(cx));
             const double k = Depth(depthMode, base, dx, dy);
             const double u = std::atan2(dy, dx) * textureWidth / (2 * kPi);
-            const double depth =
-                std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy);
+            const auto fx = static_cast<double>(cx), fy = static_cast<double>(cy);
+            const double depth = std::sqrt(fx * fx + fy * fy);
             const double v = (depth - dist) * k / dist;
             TunnelEntry& e = tunnelTable[static_cast<size_t>(i) * width + j];
             e.u = static_cast<uint16_t>(Wrap(u, textureWidth));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_random.h"
@@ -171,6 +172,30 @@ TEST_F(ClipAnim, HideEmptiesAtOnceAndKindZeroDrawsAKind) {
     EXPECT_EQ(Clip(), kField) << "the hidden rectangle reopens";
     EXPECT_EQ(kzDraw::StartClipAnim(0, 10, 600.0f, 0), 0) << "no kind 10";
     EXPECT_EQ(clipAnimState, 0);
+}
+
+TEST_F(ClipAnim, RectanglesAtTheIntLimitsOpenAndCloseWithoutOverflowing) {
+    // d = 11 a frame. Opening kind 5 on (0, 53)-(640, INT_MIN): the centre row is
+    // 53 + (INT_MIN - 53) / 2 = 53 - 1073741850 = -1073741797; the first step passes the
+    // saved top and sets the whole rectangle.
+    kzDraw::SetClip(0, 53, 640, INT_MIN);
+    ASSERT_EQ(kzDraw::StartClipAnim(0, 5, 600.0f, 0), 1);
+    EXPECT_EQ(Clip(), (Rect{0, -1073741797, 640, -1073741797}));
+    kzDraw::StepClipAnim();
+    EXPECT_EQ(Clip(), (Rect{0, 53, 640, INT_MIN}));
+    EXPECT_EQ(clipAnimState, 0);
+    // Closing kind 1 from a top 3 below INT_MAX: the top stops at INT_MAX, past the bottom.
+    kzDraw::SetClip(0, INT_MAX - 3, 640, 480);
+    ASSERT_EQ(kzDraw::StartClipAnim(1, 1, 600.0f, 0), 1);
+    kzDraw::StepClipAnim();
+    EXPECT_EQ(clipTop, INT_MAX);
+    EXPECT_EQ(clipAnimState, -1) << "closed";
+    // Kind 8 with a centre line longer than an int reaches: the centre column is
+    // INT_MIN + 15, half the span 1073741823; the left end stops at INT_MIN.
+    clipAnimState = 0;
+    kzDraw::SetClip(INT_MIN + 10, 0, INT_MIN + 20, 480);
+    ASSERT_EQ(kzDraw::StartClipAnim(0, 8, 600.0f, INT_MAX), 1);
+    EXPECT_EQ(Clip(), (Rect{INT_MIN, 240, -1073741810, 240}));
 }
 
 }  // namespace

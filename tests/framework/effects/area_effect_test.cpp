@@ -118,6 +118,38 @@ TEST_P(AreaEffect, MosaicFillsADiscWithCells) {
     EXPECT_EQ(RedAt(1, 1), 0) << "the cell from (0, 0)";
 }
 
+TEST_P(AreaEffect, MosaicLeavesTheRimAtExactlyTheRadius) {
+    // Every pixel its own value, so a changed pixel tells which cell's corner it took.
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            Back().Row(y)[x] = static_cast<uint16_t>(1 + x + y * kWidth);
+    auto value = [](int x, int y) { return static_cast<uint16_t>(1 + x + y * kWidth); };
+    // Centre (60, 60), radius 10, cells of 4 from the corner (50, 50): cell offsets -10, -6,
+    // -2, 2, 6. A pixel changes only when trunc(sqrt(i^2 + j^2)) < 10.
+    kzDraw::MosaicCircle(60, 60, 10, 4);
+    struct Probe {
+        int i, j;          // from the centre
+        int cellI, cellJ;  // the cell's corner, from the centre
+        bool inside;
+    };
+    const Probe probes[] = {
+        {6, 8, 6, 6, false},       // sqrt(100) = 10: on the rim, kept
+        {8, 6, 6, 6, false},       // the same on the other side of the diagonal
+        {0, -10, -2, -10, false},  // straight up, 10
+        {-6, -8, -6, -10, false},  // 10 again
+        {-10, 1, -10, -2, false},  // sqrt(101) = 10.05: kept
+        {7, 7, 6, 6, true},        // sqrt(98) = 9.90: truncated to 9, taken
+        {0, -9, -2, -10, true},    // 9: taken
+        {-9, 4, -10, 2, true},     // sqrt(97) = 9.85: taken
+    };
+    for (const Probe& p : probes) {
+        const uint16_t got = Back().Row(60 + p.j)[60 + p.i];
+        const uint16_t expected =
+            p.inside ? value(60 + p.cellI, 60 + p.cellJ) : value(60 + p.i, 60 + p.j);
+        EXPECT_EQ(got, expected) << "(" << p.i << ", " << p.j << ") from the centre";
+    }
+}
+
 TEST_P(AreaEffect, GrainAddsNoiseShiftedAndCapped) {
     FillBack(layout.Pack5(20, 1, 5));
     kzDraw::NoiseArea(3, 10, 10, 4, 2);

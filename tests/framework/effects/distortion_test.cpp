@@ -1,5 +1,6 @@
 // The distortions and the tunnel in both layouts: the ripple's mapping at rest and thinned,
 // the four smears with their margins, the displacement's threshold, and the tunnel's table.
+#include <climits>
 #include <cmath>
 
 #include "tests/framework/effects/effect_fixture.h"
@@ -128,6 +129,84 @@ TEST_P(Distortion, TunnelTurnsAndFliesThroughTheTexture) {
     // More than 640 x 480 pixels is refused and the table stays.
     kzDraw::BuildTunnel(64, 32, 1000, 1000, -1, -1, -1, 0, 0, 0);
     EXPECT_EQ(tunnelWidth, 100);
+}
+
+// Each metric, depth mode and centre motion pinned at chosen pixels. Texture 64 x 32, fov 8:
+// base = 32 / (2 tan(pi / 16)) = 80.437, so depth mode 0 has K = base / 32 = 2.5137. With the
+// centre (cx, cy) = (50, 40) the depth term sqrt(cx^2 + cy^2) is 64.031. Pixel A = (56, 48) has
+// (dx, dy) = (6, 8), u = trunc(atan2(8, 6) x 64 / 2pi) = trunc(9.45) = 9; pixel B = (58, 43)
+// has (8, 3), u = trunc(3.65) = 3. v = trunc((64.031 - dist) x K / dist), taken modulo 32.
+TEST_P(Distortion, TunnelMetricsDepthModesAndCentreMotions) {
+    struct Probe {
+        int x, y, u, v;
+    };
+    struct Case {
+        const char* name;
+        int width, height, centreX, motion, metric, depth;
+        Probe probes[3];
+    };
+    const Case cases[] = {
+        // dist at A / B, then v = trunc((64.031 - dist) x 2.5137 / dist).
+        {"metric 0: 10 / 8.544", 100, 80, -1, 0, 0, 0, {{56, 48, 9, 13}, {58, 43, 3, 16}}},
+        {"metric 1, the larger: 8 / 8", 100, 80, -1, 0, 1, 0, {{56, 48, 9, 17}, {58, 43, 3, 17}}},
+        {"metric 2, the mean: 7 / 5.5", 100, 80, -1, 0, 2, 0, {{56, 48, 9, 20}, {58, 43, 3, 26}}},
+        // 3: 51.14 at B wraps to 19.
+        {"metric 3, the smaller: 6 / 3", 100, 80, -1, 0, 3, 0, {{56, 48, 9, 24}, {58, 43, 3, 19}}},
+        {"metric 4, |dx|: 6 / 8", 100, 80, -1, 0, 4, 0, {{56, 48, 9, 24}, {58, 43, 3, 17}}},
+        {"metric 5, |dy|: 8 / 3", 100, 80, -1, 0, 5, 0, {{56, 48, 9, 17}, {58, 43, 3, 19}}},
+        // Centre (20, 40): dist = cx = 20, depth term 44.721: (44.721 - 20) x 2.5137 / 20 = 3.11;
+        // A has (36, 8), u = trunc(2.23).
+        {"metric 6, the centre's x", 100, 80, 20, 0, 6, 0, {{56, 48, 2, 3}}},
+        // Metric 0 at A (dist 10): v = trunc(54.031 x K / 10) with K = base / ...
+        {"depth 1: (|dy| + 1) / 10 = 0.9", 100, 80, -1, 0, 0, 1, {{56, 48, 9, 2}}},   // 482.9
+        {"depth 2: (|dx| + 1) / 10 = 0.7", 100, 80, -1, 0, 0, 2, {{56, 48, 9, 12}}},  // 620.9
+        {"depth 3: max(|dx|, |dy|) = 8", 100, 80, -1, 0, 0, 3, {{56, 48, 9, 22}}},    // 54.33
+        {"depth 4: (|dx| + |dy|) / 2 = 7", 100, 80, -1, 0, 0, 4, {{56, 48, 9, 30}}},  // 62.09
+        {"depth 5: min(|dx|, |dy|) = 6", 100, 80, -1, 0, 0, 5, {{56, 48, 9, 8}}},     // 72.44
+        // Motion 2: column j uses cx = 99 - j (cy 40). (60, 50): cx 39, (21, 10): u 4.53,
+        // v 3.52. (49, 30): cx 50, (-1, -10): u -17.0 + 64, v 13.50.
+        {"motion 2: the centre right to left along each row",
+         100,
+         80,
+         -1,
+         2,
+         0,
+         0,
+         {{60, 50, 4, 3}, {49, 30, 47, 13}}},
+        // Motion 3: row i uses cx = max(99 - i, 0). (70, 60): cx 39, (31, 20): u 5.84, v 1.29.
+        // Width 20, height 40 (cy 20): row i uses max(19 - i, 0); (5, 18): cx 1, (4, -2):
+        // u -4.72 + 64, v 8.74; (5, 30): cx 0, (5, 10): u 11.28, v 1.98.
+        {"motion 3: the centre leftwards a row", 100, 80, -1, 3, 0, 0, {{70, 60, 5, 1}}},
+        {"motion 3 stops at 0", 20, 40, -1, 3, 0, 0, {{5, 18, 60, 8}, {5, 30, 11, 1}}},
+        // Motion 4: row i uses cx = min(i + 1, width). (70, 60): cx 61, (9, 20): u 11.69,
+        // v 5.85. Width 20: (5, 18): cx 19, (-14, -2): u -30.56 + 64, v 2.39; (5, 30): cx 20,
+        // (-15, 10): u 26.01, v 1.43.
+        {"motion 4: the centre rightwards a row", 100, 80, -1, 4, 0, 0, {{70, 60, 11, 5}}},
+        {"motion 4 stops at the width", 20, 40, -1, 4, 0, 0, {{5, 18, 34, 2}, {5, 30, 26, 1}}},
+    };
+    for (const Case& c : cases) {
+        kzDraw::BuildTunnel(64, 32, c.width, c.height, c.centreX, -1, -1, c.motion, c.metric,
+                            c.depth);
+        for (const Probe& p : c.probes) {
+            if (p.x == 0 && p.y == 0) continue;  // unused
+            const TunnelEntry e = tunnelTable[static_cast<size_t>(p.y) * c.width + p.x];
+            EXPECT_EQ(e.u, p.u) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_EQ(e.v, p.v) << c.name << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_P(Distortion, TunnelCentreAtTheIntLimit) {
+    // A centre at INT_MIN, 2^31 columns left of the area: every angle is 0 (trunc of at most
+    // 4e-8) and every distance is within 2e-8 of the depth term 2^31, so v is 0 too. The
+    // table is rebuilt, not refused.
+    kzDraw::BuildTunnel(64, 64, 10, 10, -1, -1, -1, 0, 0, 0);
+    ASSERT_NE(tunnelTable[99].u, 0);
+    kzDraw::BuildTunnel(64, 64, 10, 10, INT_MIN, 0, -1, 0, 0, 0);
+    for (int k = 0; k < 100; ++k) {
+        EXPECT_EQ(tunnelTable[static_cast<size_t>(k)].u, 0) << k;
+        EXPECT_EQ(tunnelTable[static_cast<size_t>(k)].v, 0) << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, Distortion, ::testing::Bool(), effects_test::FormatName);

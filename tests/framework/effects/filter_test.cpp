@@ -91,6 +91,45 @@ TEST_P(Filter, GlowSendsFadingBeamsCutAtTheClip) {
     EXPECT_EQ(Back().Row(50)[11], layout.Pack5(1, 2, 3));
 }
 
+TEST_P(Filter, GlowSendsEachDiagonalBeamItsOwnWay) {
+    const auto zero = std::find(noiseTable.begin(), noiseTable.end(), 0);
+    ASSERT_NE(zero, noiseTable.end());
+    const ImageHandle white = MakePicture(1, 1, [&](int, int) { return layout.Pack5(31, 31, 31); });
+    // A white pixel at (50, 60), noise 0: at step k the beam carries 30 - k and lies k columns
+    // aside, one row further up or down than the step before (k + 1 rows from the pixel).
+    struct Case {
+        int bit;
+        const char* name;
+        int dx, dy;  // the beam's direction on the screen
+    };
+    const Case cases[] = {
+        {0x20, "up-left", -1, -1},
+        {0x80, "up-right", +1, -1},
+        {0x01, "down-left", -1, +1},
+        {0x04, "down-right", +1, +1},
+    };
+    for (const Case& c : cases) {
+        FillBack(0);
+        kzDraw::SetClip(0, 0, kWidth, kHeight);
+        glowNoiseCursor = static_cast<int>(zero - noiseTable.begin());
+        kzDraw::PutGlow(50, 60, 0, 0, 0, c.bit, 0, white, 0, 0, 1, 1);
+        for (int k : {0, 1, 5, 29})
+            EXPECT_EQ(layout.R5(Back().Row(60 + c.dy * (k + 1))[50 + c.dx * k]), 30 - k)
+                << c.name << ", step " << k;
+        EXPECT_EQ(Back().Row(60 + c.dy * 31)[50 + c.dx * 30], 0) << c.name << ": ends after 30";
+        // Nothing on the mirrored side.
+        EXPECT_EQ(Back().Row(60 + c.dy * 3)[50 - c.dx * 2], 0) << c.name << ": mirrored";
+        EXPECT_EQ(Back().Row(60 - c.dy * 3)[50 + c.dx * 2], 0) << c.name << ": flipped";
+    }
+    // Cut where the beam leaves the clip sideways: up-left stops at column 45 (step 5).
+    FillBack(0);
+    kzDraw::SetClip(45, 0, kWidth, kHeight);
+    glowNoiseCursor = static_cast<int>(zero - noiseTable.begin());
+    kzDraw::PutGlow(50, 60, 0, 0, 0, 0x20, 0, white, 0, 0, 1, 1);
+    EXPECT_EQ(layout.R5(Back().Row(54)[45]), 25);
+    EXPECT_EQ(Back().Row(53)[44], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayouts, Filter, ::testing::Bool(), effects_test::FormatName);
 
 }  // namespace

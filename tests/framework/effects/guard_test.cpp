@@ -3,33 +3,16 @@
 // get guard memory: padding at the end of every row and extra rows below, filled with canaries.
 #include "framework/system/kz_random.h"
 #include "tests/framework/effects/effect_fixture.h"
+#include "tests/framework/effects/guard_band.h"
 
 namespace {
 
+using effects_test::AddGuardBand;
 using effects_test::EffectTest;
+using effects_test::GuardDamage;
 
 constexpr uint16_t kBackCanary = 0xA5A5;
 constexpr uint16_t kSourceCanary = 0xDEAD;  // never a picture pixel: must never reach the frame
-constexpr int kPad = 9;
-constexpr int kExtraRows = 3;
-
-// Gives a surface of width x height padded rows and extra rows, the guard filled with canary.
-void Pad(Surface16& s, uint16_t canary, uint16_t inside) {
-    const int stride = s.width + kPad;
-    s.pitch = stride * 2;
-    s.pixels.assign(static_cast<size_t>(stride) * (s.height + kExtraRows), canary);
-    for (int y = 0; y < s.height; ++y) std::fill_n(s.Row(y), s.width, inside);
-}
-
-int GuardDamage(const Surface16& s, uint16_t canary) {
-    int damaged = 0;
-    const int stride = s.pitch / 2;
-    for (size_t i = 0; i < s.pixels.size(); ++i) {
-        const int x = static_cast<int>(i % stride), y = static_cast<int>(i / stride);
-        if ((x >= s.width || y >= s.height) && s.pixels[i] != canary) ++damaged;
-    }
-    return damaged;
-}
 
 int Between(int lo, int hi) {  // lo..hi inclusive
     const int r = kzRandom::Rand();
@@ -45,10 +28,10 @@ TEST_P(Guard, EffectsStayInsideTheirSurfaces) {
     };
     const ImageHandle picture = MakePicture(40, 30, value);
     Surface16* pic = kzDraw::ObjectSurface(picture);
-    Pad(*pic, kSourceCanary, 0);
+    AddGuardBand(*pic, kSourceCanary, 0);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) pic->Row(y)[x] = value(x, y);
-    Pad(Back(), kBackCanary, 0x0841);
+    AddGuardBand(Back(), kBackCanary, 0x0841);
 
     for (int round = 0; round < 3000; ++round) {
         // Clip rectangles inside the screen most of the time, sometimes reaching beyond it.

@@ -61,6 +61,35 @@ TEST_P(PixelEffect, FlipMirrorsTheWholeRectangleAndClipsOnTheScreen) {
     EXPECT_EQ(RowOf(30, 30, 4), (Row{0, 0, 0, 0}));
 }
 
+TEST_P(PixelEffect, FlipMirrorsARectangleReachingPastThePictureAsGiven) {
+    // A 5 x 2 picture whose pixel (x, y) is 10 + x + 5y; the rectangle is 7 x 3, two columns
+    // and a row past the picture's right and bottom edges. Places showing a pixel from outside
+    // the picture stay empty; every pixel the picture has is drawn at its mirrored place.
+    const ImageHandle image =
+        MakePicture(5, 2, [](int x, int y) { return static_cast<uint16_t>(10 + x + 5 * y); });
+    using Row = std::vector<uint16_t>;
+    struct Case {
+        int mode;
+        Row rows[3];
+    };
+    const Case cases[] = {
+        {0, {{10, 11, 12, 13, 14, 0, 0}, {15, 16, 17, 18, 19, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}},
+        {1, {{0, 0, 14, 13, 12, 11, 10}, {0, 0, 19, 18, 17, 16, 15}, {0, 0, 0, 0, 0, 0, 0}}},
+        {2, {{0, 0, 0, 0, 0, 0, 0}, {15, 16, 17, 18, 19, 0, 0}, {10, 11, 12, 13, 14, 0, 0}}},
+        {3, {{0, 0, 0, 0, 0, 0, 0}, {0, 0, 19, 18, 17, 16, 15}, {0, 0, 14, 13, 12, 11, 10}}},
+    };
+    for (const Case& c : cases) {
+        FillBack(0);
+        EXPECT_EQ(kzDraw::PutFlip(20, 10, c.mode, image, 0, 0, 7, 3), 1);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(RowOf(10 + j, 20, 7), c.rows[j]) << "mode " << c.mode << ", row " << j;
+    }
+    // Reaching past the left edge: destination column 0 would show column -1.
+    FillBack(0);
+    kzDraw::PutFlip(20, 10, 1, image, -1, 0, 5, 1);
+    EXPECT_EQ(RowOf(10, 20, 6), (Row{14, 13, 12, 11, 10, 0}));
+}
+
 TEST_P(PixelEffect, AlphaBlendsAtFullChannelPrecision) {
     const int g = GMax();
     struct Case {

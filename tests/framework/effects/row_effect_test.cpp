@@ -3,6 +3,7 @@
 // a screen row tells which source row it shows and where it starts.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "framework/system/kz_random.h"
@@ -225,6 +226,87 @@ TEST_P(RowEffect, RollWrapsThePictureRoundACylinder) {
     FillBack(kFloor);
     kzDraw::PutRoll(10, 20, 1, 2.0f, image, 0, 0, 4, 1);
     EXPECT_EQ(RowAt(20), -1) << "one row has nothing to roll";
+}
+
+// The cylinder's plain walk: every source row in turn, drawn from below the row before it
+// down to its own end; the screen row's last writer is what shows. Offsets from the roll's top.
+std::vector<int> RollOwners(long long h, float phase) {
+    const long long half = h / 2;
+    std::vector<int> owner(static_cast<size_t>(2 * half + 1), -1);
+    long long next = 0;
+    for (long long i = 0; i < h; ++i) {
+        const float turned = static_cast<float>(i) + phase;
+        const double c = std::cos(turned * 3.141592653589793 * 2 / static_cast<double>(h - 1));
+        const auto e = static_cast<long long>(static_cast<double>(half) + half * c);
+        for (long long k = next; k <= e; ++k) owner[static_cast<size_t>(k)] = static_cast<int>(i);
+        next = e + 1;
+    }
+    return owner;
+}
+
+TEST_P(RowEffect, ATallRollShowsWhatTheWholeCylinderPutsOnTheRowsSeen) {
+    // 3000 rows: the screen's 120 rows see a slice of the roll's 3001; the rows ending far from
+    // it are passed over, and the slice must still show each screen row's last writer.
+    const ImageHandle image = Rows(2, 3000);
+    for (float phase : {0.0f, 123.5f, 2999.0f})
+        for (int top : {0, -60, -1400, -2900, -2950}) {
+            const std::vector<int> owner = RollOwners(3000, phase);
+            FillBack(kFloor);
+            rollPhase = phase;
+            kzDraw::PutRoll(10, top, 1, 0.0f, image, 0, 0, 2, 3000);
+            for (int y = 0; y < kHeight; ++y) {
+                const long long k = y - top;
+                const int expected =
+                    k < static_cast<long long>(owner.size()) ? owner[static_cast<size_t>(k)] : -1;
+                ASSERT_EQ(RowAt(y), expected) << "phase " << phase << ", top " << top;
+            }
+        }
+}
+
+TEST_P(RowEffect, ASpeedWithNoValueStartsThePhaseAgainFromNought) {
+    const ImageHandle image = Rows(2, 4);
+    const float noValue[] = {std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (float speed : noValue) {
+        rollPhase = wavePhase = tileScrollX = waveScrollOffset = waveTilePhase = 2.0f;
+        kzDraw::PutRoll(0, 0, 1, speed, image, 0, 0, 2, 4);
+        kzDraw::PutWave(0, 0, 3, 1, speed, image, 0, 0, 2, 4, 0);
+        kzDraw::PutTiled(speed, 0.0f, image, 0, 0, 2, 4);
+        kzDraw::PutWaveScroll(0, 0, 3, 1, 0.0f, speed, image, 0, 0, 2, 4);
+        kzDraw::PutWaveTiled(0, 4, 3, 1, speed, 0.0f, image, 0, 0, 2, 4);
+        EXPECT_EQ(rollPhase, 0.0f) << speed;
+        EXPECT_EQ(wavePhase, 0.0f) << speed;
+        EXPECT_EQ(tileScrollX, 0.0f) << speed;
+        EXPECT_EQ(waveScrollOffset, 0.0f) << speed;
+        EXPECT_EQ(waveTilePhase, 0.0f) << speed;
+    }
+    // The next roll draws as from phase 0 (rows 0, 3, 4, 4, 4; see the five-row roll above).
+    FillBack(kFloor);
+    kzDraw::PutRoll(10, 20, 1, 0.0f, Rows(4, 5), 0, 0, 4, 5);
+    const int shown[] = {0, 3, 4, 4, 4};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(RowAt(20 + k), shown[k]) << k;
+}
+
+TEST_P(RowEffect, RandomRowsDrawOnlyForTheRowsThePictureHas) {
+    // A 6-row picture in a rectangle from row -100 to 106: rows 0 to 5 exist, drawn at
+    // y + r + 100; one number a row for the jitter, one a gap for the scan lines.
+    const ImageHandle image = Rows(4, 6);
+    uint32_t state = 9;
+    auto draw = [&state] {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) & 0x7FFF);
+    };
+    kzRandom::Seed(9);
+    kzDraw::PutJitter(30, 0, 3, image, 0, -100, 4, 106);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(StartOf(100 + r), 30 + draw() % 6 - 3) << r;
+    EXPECT_EQ(kzRandom::Rand(), draw()) << "six draws";
+    FillBack(kFloor);
+    std::vector<int> expected(6, -1);
+    for (int r = draw() % 2 + 1; r < 6; r += draw() % 2 + 1) expected[static_cast<size_t>(r)] = r;
+    kzDraw::PutScanlines(0, 0, -2, image, 0, -100, 4, 106);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(RowAt(100 + r), expected[static_cast<size_t>(r)]) << r;
+    EXPECT_EQ(kzRandom::Rand(), draw()) << "a draw a gap, up to the picture's end";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, RowEffect, ::testing::Bool(), effects_test::FormatName);
