@@ -6,6 +6,7 @@
 // one, so a zero byte inside the fuzzed text would only cut it short).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,16 @@ constexpr int kRevealShift = 3;  // the rest: the reveal's seconds a character, 
 // At most this many boxes an input: each lays its text out whole.
 constexpr int kMaxBoxes = 4;
 
+// A run draws about this many glyph pixels at most (the texts' bytes times the cell's area), so
+// that the largest fonts stay far inside the one-second timeout; the small ones take the whole
+// input, enough to fill the cell table.
+constexpr size_t kPixelBudget = 120'000;
+
+size_t TextBudget(int height, bool smooth) {
+    const size_t cell = static_cast<size_t>(height == 0 ? 16 : std::abs(height)) * (smooth ? 2 : 1);
+    return kPixelBudget / (cell * cell);
+}
+
 }  // namespace
 
 // Every character drawn renders a glyph picture: with the default 256 MB quarantine each one
@@ -60,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int mode = size > 0 ? data[0] : 0;
     if (size > 0) ++data, --size;
     std::string_view texts(reinterpret_cast<const char*>(data), size);
+    texts = texts.substr(0, TextBudget(height, mode & kSmooth));
 
     kzText::SetColor(Rgb(255, 255, 255), Rgb(0, 0, 128), mode & kTransparent);
     // The font is made once for each height and mode and kept between the boxes and the inputs.
