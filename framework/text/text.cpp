@@ -68,9 +68,30 @@ int WeightOf(int weight) {
     return weight == 0 ? 400 : weight == 1 ? 700 : 0;
 }
 
-// Makes the record's font and makes it the open context's font on surface.
+// The font last made from the record, kept open after its context ends. A debug line makes and
+// releases the same font each time, and a text box ends and reopens its context at every
+// segment: opening one of the system's faces costs about a millisecond, a line's drawing a
+// twentieth of that. A different record, a new font list or freeing it closes the font.
+struct KeptFont {
+    plat::FontRequest request;
+    int font = 0;
+};
+KeptFont kept;
+
+bool SameRequest(const plat::FontRequest& a, const plat::FontRequest& b) {
+    return a.faceSjis == b.faceSjis && a.height == b.height && a.escapement == b.escapement &&
+           a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
+           a.charSet == b.charSet;
+}
+
+void CloseKeptFont() {
+    if (kept.font) plat::CloseFont(kept.font);
+    kept = KeptFont{};
+}
+
+// Makes the record's font (or takes the kept one made from the same record) and makes it the
+// open context's font on surface.
 void OpenContext(Surface16* surface) {
-    if (context.font) plat::CloseFont(context.font);
     context = TextContext{};
     context.surface = surface;
     plat::FontRequest request;
@@ -81,11 +102,15 @@ void OpenContext(Surface16* surface) {
     request.italic = logFontBlock->italic != 0;
     request.underline = logFontBlock->underline != 0;
     request.charSet = logFontBlock->charSet;
-    context.font = plat::OpenFont(request);
+    if (!kept.font || !SameRequest(request, kept.request)) {
+        CloseKeptFont();
+        kept.request = request;
+        kept.font = plat::OpenFont(request);
+    }
+    context.font = kept.font;
 }
 
 void CloseContext() {
-    if (context.font) plat::CloseFont(context.font);
     context = TextContext{};
 }
 
@@ -220,6 +245,9 @@ std::vector<std::string_view> BreakLines(std::string_view text, int width) {
 }  // namespace
 
 void ListFonts() {
+    // The faces are listed afresh (the platform may have changed its engine): no font is kept.
+    CloseContext();
+    CloseKeptFont();
     logFontBlock = std::make_unique<LogFontRecord>();
     fontTable.fill(FontEntry{});
     GetBackDC();
@@ -243,6 +271,7 @@ int EnumFontProc(const char* faceName, int charSet) {
 
 void FreeFontList() {
     CloseContext();
+    CloseKeptFont();
     logFontBlock.reset();
 }
 

@@ -398,6 +398,39 @@ TEST_F(TextBox, SmoothTextIsHalvedWithSoftEdgesWhereThePlainBoxIsHard) {
     kzText::ReleaseBufferFont();
 }
 
+// The box font numbers its fonts in the order they are opened, so a font opened here tells how
+// many the text calls opened since the last look.
+int FontsOpenedSince(int& mark) {
+    const int probe = plat::OpenFont(plat::FontRequest{});
+    plat::CloseFont(probe);
+    const int opened = mark == 0 ? 0 : probe - mark - 1;
+    mark = probe;
+    return opened;
+}
+
+// Opening one of the system's faces costs about a millisecond: a box opens its font once, not
+// at each segment it shrinks or each surface it changes to, and the debug lines share one.
+TEST_F(TextBox, AFontIsOpenedOncePerRecordNotPerSegmentOrLine) {
+    kzText::ListFonts();
+    int mark = 0;
+    FontsOpenedSince(mark);
+    const std::string threeLines = Join({kNichi, "\n", kHon, "\n", kGo});
+    kzText::SetColor(Rgb(255, 255, 255), 0, 1);
+    for (int box = 0; box < 2; ++box) {
+        kzText::SetBufferFont(1, 8);
+        kzText::SmoothTextBox(0, 0, 200, 100, threeLines.c_str(), 0);
+        kzText::ReleaseBufferFont();
+    }
+    EXPECT_EQ(cellCount, 4) << "three segments";
+    EXPECT_EQ(FontsOpenedSince(mark), 1) << "smoothed boxes";
+    OpenBack(8);
+    kzText::TextBox(0, 0, 200, 100, threeLines.c_str(), 0);
+    kzText::ReleaseFont();
+    EXPECT_EQ(FontsOpenedSince(mark), 1) << "a plain box on another record";
+    for (int line = 0; line < 3; ++line) kzText::DebugPrint(0, 20 * line, "A");
+    EXPECT_EQ(FontsOpenedSince(mark), 1) << "debug lines";
+}
+
 TEST_F(TextBox, SmoothLinesBreakAtTheEdgeAndHang) {
     kzText::ListFonts();
     kzText::SetBufferFont(1, 8);  // 日 is 16 wide in the buffer, 8 on screen
