@@ -68,7 +68,8 @@ void PostEvent(const Event& event);
 // ---- Window and display --------------------------------------------------------------------
 
 // Opens the game window: borderless and covering the desktop, or a plain window when
-// TOLVANE_WINDOWED=1. The window is shown and counts as activated.
+// TOLVANE_WINDOWED=1. The window is shown and counts as activated. False, with the reason on
+// standard error, when there is no display to open it on.
 bool OpenWindow(const char* titleSjis);
 // Sets the size of the pictures PresentFrame shows; they are scaled with their aspect kept.
 bool SetDisplaySize(int width, int height);
@@ -91,7 +92,8 @@ void Beep();
 
 enum class MessageBoxKind : uint8_t { Warning, WarningSystemModal, YesNo };
 // Shows a modal box and returns when it closes: 1 for OK or Yes, 0 for No. The text also goes
-// to standard error, followed by file (the file the box is about) when given.
+// to standard error, followed by file (the file the box is about) when given; the box shows
+// file on a line of its own under the text.
 int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
                    const char* file = nullptr);
 // A line on standard error about a problem no box reports.
@@ -101,8 +103,9 @@ void ReportProblem(const std::string& lineUtf8);
 
 enum class InstanceResult : uint8_t { Acquired, AlreadyRunning };
 // Takes the single-instance lock called name. When another process holds it, that process is
-// asked to raise its window and AlreadyRunning is returned.
-InstanceResult AcquireInstance(const char* name);
+// asked to raise its window and AlreadyRunning is returned, with holderPid (when given) set to
+// the process the system names as the lock's holder (0 when it cannot tell).
+InstanceResult AcquireInstance(const char* name, long* holderPid = nullptr);
 void ReleaseInstance();
 
 // ---- Files and text ----------------------------------------------------------------------
@@ -114,9 +117,10 @@ std::string ExecutablePath();
 std::string ResolvePath(const std::string& path);
 // Replaces the file at path with size bytes, durably: written to tempPath, synced, renamed
 // over path, and the folder synced, so that after a power loss the file holds either the old
-// or the new bytes. False (and no temporary file left) when any step fails.
+// or the new bytes. False (and no temporary file left) when any step fails; failure then gets
+// the system's reason for the first step that failed.
 bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
-                 size_t size);
+                 size_t size, std::string* failure = nullptr);
 // Test hook: the files and folders ReplaceFile synced, in order, since the last call.
 std::vector<std::string> TakeSyncedPathsForTests();
 // Shift-JIS (code page 932) bytes to UTF-8; undecodable bytes become U+FFFD.

@@ -34,9 +34,13 @@ struct GameHooks {
     void (*loadGameAssets)() = nullptr;
     void (*handleKeyCommand)(int virtualKey) = nullptr;
     SceneFunction scenes[13] = {};  // index = scene number 1..12
+    // The data folders beside the program that the game cannot start without (nullptr ends).
+    const char* dataFolders[4] = {};
 };
 
-// Program entry: start-up, the main loop, shutdown. Returns the process exit code (always 0).
+// Program entry: start-up, the main loop, shutdown. Returns the process exit code: 0, also for
+// a second start that handed over to the running copy; 1 when the data folders are missing or
+// the window cannot be opened.
 int Main(int argc, char** argv, const GameHooks& hooks);
 void SetGameHooks(const GameHooks& hooks);
 const GameHooks& Hooks();
@@ -48,7 +52,12 @@ bool RunLoopStep();
 void WindowProc(const plat::Event& event);
 
 void InitGlobals();
+// 1 when this is the only copy running. Otherwise the running copy is asked to come forward,
+// standard error says which process it is, and 0 is returned.
 int CheckInstance(const char* title);
+// 1 when every data folder of the hooks stands beside the program. Otherwise one line on
+// standard error names the missing folders and where they were looked for, and 0 is returned.
+int CheckDataFolders();
 int Reset();
 int Shutdown();
 // file: the file the error is about, named on standard error beside the box's own text.
@@ -88,6 +97,9 @@ void SetCommandLine(const char* text);
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ShowMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int AskYesNo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Replaces a file through a synced temporary file (see plat::ReplaceFile). A failure leaves
+// the old file as it was and says on standard error which file and why; false then.
+bool ReplaceFile(const char* path, const char* tempPath, const char* bytes, size_t size);
 void WriteIntFile(const char* name, int value);
 int ReadIntFile(const char* name);
 void SaveNumber(const char* name, int value);

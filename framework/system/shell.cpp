@@ -1,7 +1,9 @@
 // The application shell: start-up, the window procedure, the main loop and shutdown.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "framework/draw/kz_draw.h"
 #include "framework/sound/kz_sound.h"
@@ -96,7 +98,30 @@ void InitGlobals() {
 
 int CheckInstance(const char* title) {
     std::string name = std::string(title) + ":KzMutex";
-    return plat::AcquireInstance(name.c_str()) == plat::InstanceResult::Acquired ? 1 : 0;
+    long holder = 0;
+    if (plat::AcquireInstance(name.c_str(), &holder) == plat::InstanceResult::Acquired) return 1;
+    std::string line = std::string(title) + " is already running";
+    if (holder > 0) line += " (process " + std::to_string(holder) + ")";
+    plat::ReportProblem(line + "; it was asked to come to the front");
+    return 0;
+}
+
+int CheckDataFolders() {
+    std::string missing;
+    int count = 0;
+    for (const char* folder : hooks.dataFolders) {
+        if (!folder) break;
+        std::error_code error;
+        if (std::filesystem::is_directory(DataPath(folder), error)) continue;
+        missing += (count++ == 0 ? " " : ", ") + std::string(folder);
+    }
+    if (count == 0) return 1;
+    const std::string where = ProgramFolder(0);
+    plat::ReportProblem("cannot start: data folder" + std::string(count > 1 ? "s" : "") + missing +
+                        " missing from " +
+                        (where.empty() ? std::string("the current folder") : where) +
+                        " (they belong beside the program)");
+    return 0;
 }
 
 int Reset() {
@@ -307,10 +332,15 @@ int Main(int argc, char** argv, const GameHooks& game) {
         commandLine += argv[i];
     }
     SetCommandLine(commandLine.c_str());
+    // Said once, before any window: without its data the game would show a box per file.
+    if (!CheckDataFolders()) {
+        plat::ReleaseInstance();
+        return 1;
+    }
     plat::SetCursorVisible(false);
     if (!plat::OpenWindow(kTitle)) {
         plat::ReleaseInstance();
-        return 0;
+        return 1;
     }
     kzRandom::Seed(static_cast<uint32_t>(plat::CalendarSeconds()));
     EnableIme(0);

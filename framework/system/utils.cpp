@@ -102,6 +102,13 @@ int AskYesNo(const char* format, ...) {
     return ShowBox(text, plat::MessageBoxKind::YesNo) == 1 ? 1 : 0;
 }
 
+bool ReplaceFile(const char* path, const char* tempPath, const char* bytes, size_t size) {
+    std::string failure;
+    if (plat::ReplaceFile(path, tempPath, bytes, size, &failure)) return true;
+    plat::ReportProblem(std::string("cannot write ") + path + ": " + failure);
+    return false;
+}
+
 void WriteIntFile(const char* name, int value) {
     FILE* f = std::fopen(NumberFilePath(name).c_str(), "w");
     if (!f) return;

@@ -17,5 +17,9 @@ kzSystem::GameHooks GameHooks() {
     hooks.scenes[scene::kEnding] = RunEndingScene;
     hooks.scenes[scene::kLevelSelect] = RunLevelSelectScene;
     hooks.scenes[scene::kShipSelect] = RunShipSelectScene;
+    // Pictures, sounds and music: every one of them is read from these.
+    hooks.dataFolders[0] = "IMAGE";
+    hooks.dataFolders[1] = "SOUND";
+    hooks.dataFolders[2] = "MIDI";
     return hooks;
 }

@@ -11,11 +11,11 @@
 #include <system_error>
 
 #include "framework/draw/kz_draw.h"
+#include "framework/system/kz_system.h"
 #include "game/flow/assets.h"
 #include "game/world/game_state.h"
 #include "game/world/score_panel.h"
 #include "layout/layout_profile.h"
-#include "platform/platform.h"
 #include "player/player.h"
 
 namespace {
@@ -99,7 +99,7 @@ void SaveHiScore() {
     std::array<char, kScoreFileBytes + 1> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%d", value);
     // Through a synced temporary file: neither a crash nor a power loss leaves it truncated.
-    plat::ReplaceFile(kScoreFile, kScoreTemp, buffer.data(), kScoreFileBytes);
+    kzSystem::ReplaceFile(kScoreFile, kScoreTemp, buffer.data(), kScoreFileBytes);
 }
 
 void LoadHiScore() {
@@ -113,7 +113,7 @@ void SaveReplayFile() {
     static std::array<char, kReplayFileBytes + 1> buffer;
     buffer.fill('\0');
     std::snprintf(buffer.data(), buffer.size(), "%d", replayTable[replayIndex].bankFrame);
-    plat::ReplaceFile(kReplayFile, kReplayTemp, buffer.data(), kReplayFileBytes);
+    kzSystem::ReplaceFile(kReplayFile, kReplayTemp, buffer.data(), kReplayFileBytes);
     ++replayIndex;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, bytes, size);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // no progress and no reason given
         if (n <= 0) return false;
         bytes += n;
         size -= static_cast<size_t>(n);
@@ -64,15 +66,21 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
-                 size_t size) {
+                 size_t size, std::string* failure) {
+    // The first step that fails gives the reason; the clean-up after it must not replace it.
+    int error = 0;
     const int fd =
         ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes, size) && Sync(fd, tempPath);
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(tempPath.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
+    if (fd < 0) {
+        error = errno;
+    } else {
+        if (!WriteAll(fd, bytes, size) || !Sync(fd, tempPath)) error = errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error == 0 && std::rename(tempPath.c_str(), path.c_str()) != 0) error = errno;
+        if (error != 0) ::unlink(tempPath.c_str());
+    }
+    if (error != 0) {
+        if (failure) *failure = std::strerror(error);
         return false;
     }
     // The rename itself lasts only once the folder is on disk.

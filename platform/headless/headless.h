@@ -49,6 +49,8 @@ const Frame* LastFrame();
 uint64_t PresentCount();
 // Makes the vertical-blank wait fail (the frame is then not shown).
 void SetVBlankFails(bool fails);
+// Makes OpenWindow fail as it does without a display.
+void SetWindowFails(bool fails);
 bool WindowIsOpen();
 int RaiseCount();
 int BeepCount();
@@ -71,8 +73,8 @@ void SetMessageBoxAnswer(int answer);
 void SetMessageBoxHook(std::function<void()> hook);
 
 // ---- Single instance ----
-// Pretends another process holds the lock.
-void SetOtherInstanceRunning(bool running);
+// Pretends another process holds the lock; pid is the holder the system names (0: unknown).
+void SetOtherInstanceRunning(bool running, long pid = 0);
 bool InstanceHeld();
 
 // ---- Files ----

@@ -38,6 +38,8 @@ struct HeadlessState {
     int boxAnswer = 1;
     std::function<void()> boxHook;
     bool otherInstance = false;
+    long otherInstancePid = 0;
+    bool windowFails = false;
     bool instanceHeld = false;
     std::string exePath = "/opt/tolvane/Tolvane640";
 };
@@ -136,6 +138,10 @@ void PostEvent(const Event& event) {
 }
 
 bool OpenWindow(const char*) {
+    if (S().windowFails) {
+        ReportProblem("cannot open the window: no display");
+        return false;
+    }
     S().windowOpen = true;
     Event activate;
     activate.type = EventType::Activate;
@@ -209,9 +215,12 @@ void ReportProblem(const std::string& lineUtf8) {
     S().problems.push_back(lineUtf8);
 }
 
-InstanceResult AcquireInstance(const char*) {
+InstanceResult AcquireInstance(const char*, long* holderPid) {
     auto& s = S();
-    if (s.otherInstance) return InstanceResult::AlreadyRunning;
+    if (s.otherInstance) {
+        if (holderPid) *holderPid = s.otherInstancePid;
+        return InstanceResult::AlreadyRunning;
+    }
     s.instanceHeld = true;
     return InstanceResult::Acquired;
 }
@@ -289,6 +298,9 @@ uint64_t PresentCount() {
 void SetVBlankFails(bool fails) {
     S().vblankFails = fails;
 }
+void SetWindowFails(bool fails) {
+    S().windowFails = fails;
+}
 bool WindowIsOpen() {
     return S().windowOpen;
 }
@@ -318,8 +330,9 @@ void SetMessageBoxHook(std::function<void()> hook) {
     S().boxHook = std::move(hook);
 }
 
-void SetOtherInstanceRunning(bool running) {
+void SetOtherInstanceRunning(bool running, long pid) {
     S().otherInstance = running;
+    S().otherInstancePid = pid;
 }
 bool InstanceHeld() {
     return S().instanceHeld;

@@ -47,6 +47,7 @@ void CloseAtExit() {
 bool OpenAudio(int sampleRate, AudioRenderFn render, void* user) {
     if (audio.device) CloseAudio();
     if (!audio.subsystemUp) {
+        sdl::BeforeInit();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "tolvane: no audio device (%s): sound is off\n", SDL_GetError());
             return false;

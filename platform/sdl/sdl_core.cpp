@@ -7,8 +7,10 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <string>
 #include <vector>
 
+#include <strings.h>
 #include <unistd.h>
 
 #include "platform/common/common.h"
@@ -246,17 +248,45 @@ bool TakePosted(Event& event) {
     return true;
 }
 
+// Whether the comma-separated driver list asked names driver.
+bool DriverNamed(const char* asked, const char* driver) {
+    if (!asked || !driver) return false;
+    const std::string list = asked;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        if (::strcasecmp(list.substr(start, comma - start).c_str(), driver) == 0) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+const char* NoDisplayHint() {
+    if (std::getenv("SDL_VIDEODRIVER")) return "";  // the driver asked for says what it lacks
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland)) return "";
+    return " (DISPLAY is not set; SDL_VIDEODRIVER=dummy runs without a display)";
+}
+
 bool EnsureVideo() {
     auto& s = S();
     if (s.videoUp) return true;
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl::BeforeInit();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tolvane: no display: %s\n", SDL_GetError());
+        std::fprintf(stderr, "tolvane: cannot open the window: %s%s\n", SDL_GetError(),
+                     NoDisplayHint());
         return false;
     }
+    // A driver that shows nothing would leave the game running unseen: only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "offscreen") == 0 && !std::getenv("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "tolvane: no display found (set DISPLAY, or SDL_VIDEODRIVER=dummy)\n");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !DriverNamed(std::getenv("SDL_VIDEODRIVER"), driver)) {
+        std::fprintf(stderr, "tolvane: cannot open the window: no display found%s\n",
+                     NoDisplayHint());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
     }
     s.videoUp = true;
     return true;
@@ -302,6 +332,17 @@ void ShowBlack() {
 }
 
 }  // namespace
+
+namespace sdl {
+void BeforeInit() {
+    // Without it a joystick reports nothing while another window has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL would turn SIGINT and SIGTERM into a quit event, which waits unseen while a modal
+    // box holds the main thread: they keep their default action and end the program at once.
+    // Nothing is lost by that; the game saves only when the player quits with Esc.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+}  // namespace sdl
 
 uint64_t CounterFrequency() {
     return 1'000'000'000ULL;
@@ -628,7 +669,11 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
         kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
     data.window = S().window;
     data.title = caption.c_str();
-    data.message = text.c_str();
+    // The system's text as it is, and the file on a line of its own.
+    std::string shown = text;
+    if (file && *file)
+        shown += (shown.empty() || shown.back() == '\n' ? "" : "\n") + std::string(file);
+    data.message = shown.c_str();
     data.numbuttons = count;
     data.buttons = buttons;
     int chosen = kind == MessageBoxKind::YesNo ? 0 : 1;

@@ -29,7 +29,7 @@ bool TakeRaiseRequest() {
 }
 }  // namespace sdl
 
-InstanceResult AcquireInstance(const char* name) {
+InstanceResult AcquireInstance(const char* name, long* holderPid) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder = instance::LockFolder(tmp && *tmp == '/' ? tmp : "/tmp");
     // The handler is in place before the lock is ours: a second start may signal at once.
@@ -43,6 +43,7 @@ InstanceResult AcquireInstance(const char* name) {
         // Only the process the system names as the holder is asked; a pid written in the file
         // proves nothing.
         if (lock.holder > 0) ::kill(static_cast<pid_t>(lock.holder), SIGUSR1);
+        if (holderPid) *holderPid = lock.holder;
         return InstanceResult::AlreadyRunning;
     }
     if (lock.outcome == instance::Outcome::Failed) {

@@ -3,6 +3,8 @@
 
 namespace plat::sdl {
 
+// The hints SDL must have before any of its parts starts; called before each SDL_Init.
+void BeforeInit();
 // True once after another start of the program asked this one to come to the front.
 bool TakeRaiseRequest();
 // True once after the audio thread reported the end of a piece of music.

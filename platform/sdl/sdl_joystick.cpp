@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_internal.h"
 
 namespace plat {
 namespace {
@@ -16,8 +17,7 @@ bool subsystemFailed = false;
 bool EnsureSubsystem() {
     if (subsystemUp) return true;
     if (subsystemFailed) return false;
-    // Without it a joystick reports nothing while another window has the focus.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl::BeforeInit();
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
         subsystemFailed = true;
         return false;

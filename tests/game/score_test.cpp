@@ -9,13 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/flow/assets.h"
 #include "game/world/reset.h"
 #include "game/world/score.h"
 #include "game/world/score_panel.h"
 #include "layout/layout_profile.h"
-#include "platform/platform.h"
+#include "platform/headless/headless.h"
 #include "tests/game/game_world_fixture.h"
 
 namespace {
@@ -144,6 +145,7 @@ TEST_F(HiScoreFile, SaveWritesExactly255BytesOfDecimalTextAndZeros) {
     SaveHiScore();
     EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("123456789"));
     EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
+    EXPECT_TRUE(plat::headless::Problems().empty()) << "a save that worked says nothing";
 }
 
 // A rename is only as lasting as the data under it: the new file is on disk before it takes
@@ -183,11 +185,24 @@ TEST_F(HiScoreFile, AHigherScoreOfGameOneSurvivesTheStartOfGameTwo) {
     EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("10000"));
 }
 
-TEST_F(HiScoreFile, AFileInPlaceOfTheFolderMakesTheSaveFailQuietly) {
+// A save that cannot be made says which file and why, in one line, and changes nothing else.
+TEST_F(HiScoreFile, AFileInPlaceOfTheFolderFailsTheSaveWithALineNamingTheFile) {
     WriteAll("SCORE", "not a folder");
     hiScore = 800;
     SaveHiScore();
     EXPECT_EQ(ReadAll("SCORE"), "not a folder");
+    EXPECT_EQ(plat::headless::Problems(),
+              std::vector<std::string>{"cannot write SCORE/score.dat: Not a directory"});
+}
+
+TEST_F(HiScoreFile, AFolderInPlaceOfTheFileFailsTheSaveWithALineNamingTheFile) {
+    fs::create_directories("SCORE/score.dat");
+    hiScore = 800;
+    SaveHiScore();
+    EXPECT_TRUE(fs::is_directory("SCORE/score.dat"));
+    EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
+    EXPECT_EQ(plat::headless::Problems(),
+              std::vector<std::string>{"cannot write SCORE/score.dat: Is a directory"});
 }
 
 TEST_F(HiScoreFile, AReadOnlyFolderKeepsTheOldFile) {
@@ -199,6 +214,8 @@ TEST_F(HiScoreFile, AReadOnlyFolderKeepsTheOldFile) {
     SaveHiScore();
     fs::permissions("SCORE", fs::perms::owner_all);
     EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("700"));
+    EXPECT_EQ(plat::headless::Problems(),
+              std::vector<std::string>{"cannot write SCORE/score.dat: Permission denied"});
 }
 
 // ---- The replay file ----

@@ -1,6 +1,9 @@
 // The main loop's bookkeeping: which frames run, what they see, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -283,15 +286,122 @@ TEST(Program, CommandLineIsKeptUpTo255Characters) {
     EXPECT_FALSE(plat::headless::InstanceHeld()) << "the lock is given back at the end";
 }
 
-TEST(Program, SecondInstanceEndsAtOnceWithZero) {
+// A second start hands over to the running copy and says so, naming the process the system
+// gives as the lock's holder when it gives one.
+TEST(Program, SecondInstanceEndsAtOnceWithZeroAndSaysWhichCopyRuns) {
+    struct Case {
+        long holder;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{4242,
+               "Tolvane is already running (process 4242); it was asked to "
+               "come to the front"},
+          Case{0, "Tolvane is already running; it was asked to come to the front"}}) {
+        SCOPED_TRACE(c.holder);
+        testing_support::ResetFramework(3'579'545);
+        plat::headless::SetOtherInstanceRunning(true, c.holder);
+        char name[] = "Tolvane640";
+        char* argv[] = {name};
+        startUpLoads = 0;
+        EXPECT_EQ(kzSystem::Main(1, argv, ProgramHooks()), 0);
+        EXPECT_EQ(startUpLoads, 0);
+        EXPECT_FALSE(plat::headless::WindowIsOpen());
+        EXPECT_EQ(plat::headless::Problems(), std::vector<std::string>{c.line});
+    }
+}
+
+// Without its data folders the program says once where it looked and ends before any window
+// or box; a folder found in another letter case counts, a file of the folder's name does not.
+TEST(Program, MissingDataFoldersEndTheStartBeforeTheWindowWithOneLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> folders, files;
+        const char* missing;  // nullptr: the program runs
+    };
+    const Case cases[] = {
+        {"NoneThere", {}, {}, "data folders IMAGE, SOUND, MIDI"},
+        {"OneMissing", {"IMAGE", "MIDI"}, {}, "data folder SOUND"},
+        {"AFileInPlaceOfOne", {"IMAGE", "MIDI"}, {"SOUND"}, "data folder SOUND"},
+        {"AllThereInAnyCase", {"IMAGE", "sound", "Midi"}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ResetFramework(3'579'545);
+        testing_support::TempDir dir;
+        for (const std::string& f : c.folders) std::filesystem::create_directory(dir.File(f));
+        for (const std::string& f : c.files) std::ofstream(dir.File(f)) << "x";
+        plat::headless::SetExecutablePath(dir.File("Tolvane640"));
+        kzSystem::GameHooks hooks = ProgramHooks();
+        hooks.dataFolders[0] = "IMAGE";
+        hooks.dataFolders[1] = "SOUND";
+        hooks.dataFolders[2] = "MIDI";
+        char name[] = "Tolvane640";
+        char* argv[] = {name};
+        startUpLoads = 0;
+        if (!c.missing) {
+            EXPECT_EQ(kzSystem::Main(1, argv, hooks), 0);
+            EXPECT_EQ(startUpLoads, 1);
+            EXPECT_TRUE(plat::headless::Problems().empty());
+            continue;
+        }
+        EXPECT_EQ(kzSystem::Main(1, argv, hooks), 1);
+        EXPECT_EQ(startUpLoads, 0);
+        EXPECT_FALSE(plat::headless::WindowIsOpen());
+        EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+        EXPECT_FALSE(plat::headless::InstanceHeld()) << "the lock is given back";
+        EXPECT_EQ(
+            plat::headless::Problems(),
+            std::vector<std::string>{"cannot start: " + std::string(c.missing) + " missing from " +
+                                     dir.Path() + "/ (they belong beside the program)"});
+    }
+}
+
+TEST(Program, AWindowThatCannotOpenEndsTheStartWithOne) {
     testing_support::ResetFramework(3'579'545);
-    plat::headless::SetOtherInstanceRunning(true);
+    plat::headless::SetWindowFails(true);
     char name[] = "Tolvane640";
     char* argv[] = {name};
     startUpLoads = 0;
-    EXPECT_EQ(kzSystem::Main(1, argv, ProgramHooks()), 0);
+    EXPECT_EQ(kzSystem::Main(1, argv, ProgramHooks()), 1);
     EXPECT_EQ(startUpLoads, 0);
-    EXPECT_FALSE(plat::headless::WindowIsOpen());
+    EXPECT_FALSE(plat::headless::InstanceHeld()) << "the lock is given back";
+}
+
+// A file that cannot be replaced: one line with the file and the system's reason, the old
+// contents left as they were, no temporary file left.
+TEST(Program, AFileThatCannotBeReplacedIsNamedWithTheSystemsReason) {
+    struct Case {
+        const char* name;
+        const char* target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FolderInPlaceOfTheFile", "score.dat", "Is a directory"},
+        {"FileInPlaceOfTheFolder", "plain/score.dat", "Not a directory"},
+        {"NoFolder", "absent/score.dat", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ResetFramework();
+        testing_support::TempDir dir;
+        std::filesystem::create_directory(dir.File("score.dat"));
+        std::ofstream(dir.File("plain")) << "old";
+        const std::string path = dir.File(c.target);
+        const std::string temp = path + ".new";
+        EXPECT_FALSE(kzSystem::ReplaceFile(path.c_str(), temp.c_str(), "123", 3));
+        EXPECT_EQ(plat::headless::Problems(),
+                  std::vector<std::string>{"cannot write " + path + ": " + c.reason});
+        EXPECT_TRUE(std::filesystem::is_directory(dir.File("score.dat")));
+        std::ifstream plain(dir.File("plain"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(plain), {}), "old");
+        EXPECT_FALSE(std::filesystem::exists(temp));
+    }
+    testing_support::ResetFramework();
+    testing_support::TempDir dir;
+    const std::string path = dir.File("score.dat");
+    EXPECT_TRUE(kzSystem::ReplaceFile(path.c_str(), (path + ".new").c_str(), "123", 3));
+    EXPECT_TRUE(plat::headless::Problems().empty()) << "a replacement that worked says nothing";
 }
 
 }  // namespace
