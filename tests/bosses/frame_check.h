@@ -1,7 +1,7 @@
 // What a frame of a fight must show: the flying records of a family drawn where they stand. The
 // fights run on the stand-in pictures with the backdrop off, so the field is black but for the
-// stars and what the families draw, and a record's picture lights the middle of the cell its
-// Draw puts at the record's corner (the stand-in sprites are drawn to their middles).
+// stars and what is drawn, and each record's picture lights the middle of the cell its Draw
+// puts at the record's corner (the stand-in sprites are drawn to their middles).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,23 +58,26 @@ inline uint16_t Shown(int x, int y) {
     return frame ? frame->pixels[static_cast<size_t>(y * frame->width + x)] : 0;
 }
 
-// Some flying record lights the middle of the width x height cell at its corner, that middle
-// lying on the field.
+// Every flying record whose cell (width x height at its corner) has its middle on the field
+// lights that middle, and there is one at least.
 template <typename Record>
-bool ShowsOne(std::span<const Record> records, int width, int height) {
+bool ShowsAll(std::span<const Record> records, int width, int height) {
+    int shown = 0;
     for (const Record& r : records) {
         if (r.active == 0) continue;
         const int x = static_cast<int>(r.x) + width / 2;
         const int y = static_cast<int>(r.y) + height / 2;
-        if (OnField(x, y) && Shown(x, y) != 0) return true;
+        if (!OnField(x, y)) continue;
+        if (Shown(x, y) == 0) return false;
+        ++shown;
     }
-    return false;
+    return shown > 0;
 }
 
 template <auto& Pool, int Width, int Height = Width>
 bool Shows() {
     using Record = typename std::remove_reference_t<decltype(Pool)>::value_type;
-    return ShowsOne(std::span<const Record>(Pool), Width, Height);
+    return ShowsAll(std::span<const Record>(Pool), Width, Height);
 }
 
 }  // namespace frame_check
