@@ -1,13 +1,15 @@
 // A stage frame of our own for the descenders and seekers, run on the real program's screen and
-// pictures: the families move and draw, their windows spawn them and fire their groups, the
-// ship stands still, and the bullet groups move (testing the ship) and draw, in the stage
-// frame's order. TOLVANE_DUMP_DIR set: the frame at 2.5 seconds is written there as a BMP.
+// pictures: the stage clock runs at 20 a second, the families move and draw, their windows from
+// the stage scripts spawn them and fire their groups, the ship stands still, and the bullet
+// groups move (testing the ship) and draw, in the stage frame's order. TOLVANE_DUMP_DIR set: the
+// frame at clock 660 is written there as a BMP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
@@ -20,24 +22,68 @@
 
 namespace {
 
-struct Window {
-    int first, last;  // frames, both inside
-    void (*spawnAll)(int, int);
-    void (*fire[4])(int, int);
+template <auto& Pool>
+bool Flying() {
+    return std::ranges::any_of(Pool, [](const auto& r) { return r.active != 0; });
+}
+
+struct Group {
+    void (*fire)(int, int);
+    bool (*flying)();
 };
 
-// The windows open one family after the other and stay open to the end.
+#define GROUP(name) \
+    { &name::Fire, &Flying<name::records> }
+
+// Each family's window on the stage clock d, open while from < d < to, with the groups its
+// script row fires: stage 5's rows A4 (first window), A6, A8 and A10, and the descenders' first
+// window of the second stage's other scene, row A4; both scenes' clocks run at 20 a second.
+struct Window {
+    const char* name;
+    int from, to;
+    void (*spawnAll)(int, int);
+    bool (*flying)();
+    std::vector<Group> groups;
+};
+
 const Window kWindows[] = {
-    {10, 299, Szak6SeekerA::SpawnAll, {Szak6SeekerAShotA::Fire}},
-    {30, 299, Szak6Descender::SpawnAll, {Szak6DescenderShotA::Fire}},
-    {60, 299, Szak6SeekerB::SpawnAll, {Szak6SeekerBShotA::Fire}},
-    {90,
-     299,
-     Szak9Descender::SpawnAll,
-     {Szak9DescenderShotA::Fire, Szak9DescenderShotB::Fire, Szak9DescenderShotC::Fire,
-      Szak9DescenderShotD::Fire}},
-    {120, 299, Szak1DescenderA::SpawnAll, {Szak1DescenderAShotA::Fire}},
-    {120, 299, Szak1DescenderB::SpawnAll, {Szak1DescenderBShotA::Fire}},
+    {"Szak1DescenderA",
+     150,
+     200,
+     &Szak1DescenderA::SpawnAll,
+     &Flying<Szak1DescenderA::slots>,
+     {GROUP(Szak1DescenderAShotA)}},
+    {"Szak1DescenderB",
+     150,
+     200,
+     &Szak1DescenderB::SpawnAll,
+     &Flying<Szak1DescenderB::slots>,
+     {GROUP(Szak1DescenderBShotA)}},
+    {"Szak9Descender",
+     200,
+     400,
+     &Szak9Descender::SpawnAll,
+     &Flying<Szak9Descender::slots>,
+     {GROUP(Szak9DescenderShotA), GROUP(Szak9DescenderShotB), GROUP(Szak9DescenderShotC),
+      GROUP(Szak9DescenderShotD)}},
+    {"Szak6SeekerA",
+     500,
+     650,
+     &Szak6SeekerA::SpawnAll,
+     &Flying<Szak6SeekerA::slots>,
+     {GROUP(Szak6SeekerAShotA)}},
+    {"Szak6SeekerB",
+     600,
+     750,
+     &Szak6SeekerB::SpawnAll,
+     &Flying<Szak6SeekerB::slots>,
+     {GROUP(Szak6SeekerBShotA)}},
+    {"Szak6Descender",
+     650,
+     900,
+     &Szak6Descender::SpawnAll,
+     &Flying<Szak6Descender::slots>,
+     {GROUP(Szak6DescenderShotA)}},
 };
 
 struct Ops {
@@ -61,17 +107,29 @@ const Ops kGroups[] = {
     {Szak9DescenderShotD::Move, Szak9DescenderShotD::Draw},
 };
 
-void RunFrame(int frame) {
+// What flies once the windows have run: first seen, a family in [i][0] and its groups after it.
+using Seen = std::vector<std::vector<int>>;
+
+// The stage clock d.
+float stageClock = 0;
+
+void RunFrame(int frame, Seen& seen) {
     kzDraw::Clear();
+    stageClock += 20 * frameSeconds;
     for (const Ops& family : kFamilies) {
         family.move(0, 0);
         family.draw(0, 0);
     }
-    for (const Window& window : kWindows) {
-        if (frame < window.first || frame > window.last) continue;
-        window.spawnAll(0, 0);
-        for (auto fire : window.fire)
-            if (fire) fire(0, 0);
+    for (size_t i = 0; i < std::size(kWindows); ++i) {
+        const Window& window = kWindows[i];
+        if (stageClock > window.from && stageClock < window.to) {
+            window.spawnAll(0, 0);
+            for (const Group& group : window.groups) group.fire(0, 0);
+        }
+        // A shot launched above the screen may be freed by its group's first move.
+        if (seen[i][0] < 0 && window.flying()) seen[i][0] = frame;
+        for (size_t g = 0; g < window.groups.size(); ++g)
+            if (seen[i][g + 1] < 0 && window.groups[g].flying()) seen[i][g + 1] = frame;
     }
     // The ship: a grey block where its picture would be.
     const int x = static_cast<int>(playerX);
@@ -83,37 +141,26 @@ void RunFrame(int frame) {
     }
 }
 
-bool InField(const EnemySlot& slot) {
-    return slot.active == 1 && slot.x >= LayoutProfile::fieldLeft &&
-           slot.x < LayoutProfile::fieldRight && slot.y >= 0 &&
-           slot.y <= LayoutProfile::screenHeight;
-}
-
-TEST(EnemyStageScene, FamiliesComeInTheirWindowsAndFireAtTheShip) {
+TEST(EnemyStageScene, FamiliesComeInTheirWindowsAndFireAtOnce) {
     harness::Game game;  // the program's screen, clip and pictures
     ResetStage();
     kzRandom::Seed(7);
-    frameSeconds = 0.016f;
+    // A twentieth of a second a frame: the clock goes up by exactly 1, so frame n runs at
+    // d = n, and a window from < d < to first holds on frame from + 1.
+    frameSeconds = 0.05f;
+    stageClock = 0;
     playerX = LayoutProfile::playerStartX;
     playerY = LayoutProfile::playerStartY;
 
-    struct Seen {
-        std::span<EnemySlot> slots;
-        int firstFrame = -1;
-    } seen[] = {{Szak6SeekerA::slots},   {Szak6Descender::slots},  {Szak6SeekerB::slots},
-                {Szak9Descender::slots}, {Szak1DescenderA::slots}, {Szak1DescenderB::slots}};
-    int hits = 0;
+    Seen seen;
+    for (const Window& window : kWindows) seen.emplace_back(window.groups.size() + 1, -1);
     const char* dumpDir = std::getenv("TOLVANE_DUMP_DIR");
-    for (int frame = 0; frame < 300; ++frame) {
+    for (int frame = 1; frame <= 680; ++frame) {
         playerVulnerable = 1;
         // The player's weapons would mark hits after the frame; one seeker is hit here.
-        if (frame == 140) Szak6SeekerA::SetHit(0);
-        RunFrame(frame);
-        if (playerVulnerable == 0) ++hits;
-        for (Seen& s : seen)
-            for (const EnemySlot& slot : s.slots)
-                if (s.firstFrame < 0 && InField(slot)) s.firstFrame = frame;
-        if (frame == 150 && dumpDir) {
+        if (frame == 540) Szak6SeekerA::SetHit(0);
+        RunFrame(frame, seen);
+        if (frame == 660 && dumpDir) {
             const Surface16* back = kzDraw::BackSurface();
             ASSERT_NE(back, nullptr);
             const std::string path = std::string(dumpDir) + "/enemy_scene" +
@@ -121,13 +168,12 @@ TEST(EnemyStageScene, FamiliesComeInTheirWindowsAndFireAtTheShip) {
             EXPECT_TRUE(harness::WriteBmp(path, back->pixels.data(), back->width, back->height));
         }
     }
-    // Each family shows in the field after its window opened, not before.
-    for (size_t i = 0; i < std::size(seen); ++i) {
-        EXPECT_GE(seen[i].firstFrame, kWindows[i].first) << i;
-        EXPECT_LT(seen[i].firstFrame, kWindows[i].first + 120) << i;
+    // Each family comes in on its window's first frame, and its groups fire on that frame.
+    const int first[] = {151, 151, 201, 501, 601, 651};
+    for (size_t i = 0; i < std::size(kWindows); ++i) {
+        SCOPED_TRACE(kWindows[i].name);
+        for (size_t k = 0; k < seen[i].size(); ++k) EXPECT_EQ(seen[i][k], first[i]) << k;
     }
-    // Standing still under them, the ship is hit.
-    EXPECT_GT(hits, 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Frames of the lock lasers, which no scene draws: a drifter and boss 3 locked from the ship,
 // the lasers fired and flown, and their Draw operations called directly over a stage backdrop,
-// as sprites for ship type 1 and lightning bolts for ship type 2. Written as BMP files for a
-// look by eye when TOLVANE_DUMP_DIR names a folder; flown on until they strike.
+// as sprites for ship type 1 and lightning bolts for ship type 2. At launch the drifter's laser
+// shows where it starts; a flying frame is written as a BMP file for a look by eye when
+// TOLVANE_DUMP_DIR names a folder; the lasers fly on until they strike.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "bosses/common/boss_pools.h"
 #include "framework/draw/kz_draw.h"
+#include "game/flow/assets.h"
 #include "game/flow/game.h"
 #include "game/world/background.h"
 #include "game/world/reset.h"
@@ -27,6 +29,38 @@ class LockLaserDump : public testing_support::GamePicturesTest,
     void SetUp() override {
         GamePicturesTest::SetUp();
         gameMode = 1;
+    }
+
+    // The drifter's laser alone on a black frame, just launched: ship type 1 shows its picture
+    // with the corner at (playerX + 20, playerY + 10); ship type 2 a bolt whose first, widest
+    // line runs right from (playerX + 27 +- 4, playerY + 40) in full blue with no red.
+    static void ExpectDrifterLaserAtItsStart() {
+        kzDraw::Clear();
+        LockLaserC::Draw();
+        const Surface16* back = kzDraw::BackSurface();
+        ASSERT_NE(back, nullptr);
+        const int x = static_cast<int>(playerX), y = static_cast<int>(playerY);
+        if (shipType == 2) {
+            const uint16_t p = back->Row(y + 40)[x + 34];
+            EXPECT_EQ(p >> 11, 0) << std::hex << p;
+            EXPECT_EQ(p & 0x1F, 31) << std::hex << p;
+            EXPECT_EQ(back->Row(y + 40)[x + 20], 0);
+            return;
+        }
+        const Surface16* picture = kzDraw::ObjectSurface(img::FLZ01_l);
+        ASSERT_NE(picture, nullptr);
+        int shown = 0;
+        for (int j = 0; j < 60; ++j) {
+            for (int i = 0; i < 20; ++i) {
+                const uint16_t p = picture->Row(j)[i];
+                if (p == picture->colorKey) continue;
+                ++shown;
+                ASSERT_EQ(back->Row(y + 10 + j)[x + 20 + i], p) << i << ", " << j;
+            }
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(back->Row(y + 40)[x + 19], 0);
+        EXPECT_EQ(back->Row(y + 40)[x + 40], 0);
     }
 
     static int Flying() {
@@ -63,6 +97,7 @@ TEST_P(LockLaserDump, LockedDrifterAndBossThreeUnderFire) {
     BossLockLaser3A::Fire();
     BossLockLaser3B::Fire();
     ASSERT_EQ(Flying(), 1 + 5 + 5);
+    ExpectDrifterLaserAtItsStart();
     const float hp = boss3State.hp;
     bool drifterHit = false;
     for (int frame = 0; frame < 90; ++frame) {
