@@ -10,7 +10,7 @@ started=$(date +%s)
 took() { echo "$1 took $(($(date +%s) - $2)) s"; }
 
 # Each input must be read within a second and within this much memory, or the run fails.
-fuzz_flags="-runs=20000 -max_len=4096 -timeout=1 -rss_limit_mb=1024"
+fuzz_flags="-runs=20000 -max_len=4096 -timeout=1 -rss_limit_mb=512"
 
 fuzz() {
   fuzz_started=$(date +%s)
