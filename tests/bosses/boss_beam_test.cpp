@@ -116,15 +116,21 @@ const Step kSteps[] = {
     {FAMILY(Boss3BeamA), 13, 0, 0, 6},    {FAMILY(Boss3BeamA), 30, 0, 5, 6},
     {FAMILY(Boss3BeamA), 31, 0, 7, 6},    {FAMILY(Boss3BeamA), 33.5f, 0, 0, 0},
     {FAMILY(Boss3BeamA), 34, 0, 9, 6},    {FAMILY(Boss3BeamA), 280, 0, 9, 6},
+    {FAMILY(Boss3BeamA), 8, 0, -2, 6},    {FAMILY(Boss3BeamA), 11, 0, -1, 6},
+    {FAMILY(Boss3BeamA), 17, 0, 1, 6},    {FAMILY(Boss3BeamA), 20, 0, 2, 6},
+    {FAMILY(Boss3BeamA), 23, 0, 3, 6},    {FAMILY(Boss3BeamA), 26, 0, 4, 6},
     {FAMILY(Boss3BeamB), 3, 0, 4, 6},     {FAMILY(Boss3BeamB), 31, 0, -7, 6},
     {FAMILY(Boss3BeamB), 34, 0, -9, 6},
     // Medium bend.
     {FAMILY(Boss3BeamC), 12, 0, -1, 6},   {FAMILY(Boss3BeamC), 15.5f, 0, 0, 0},
     {FAMILY(Boss3BeamC), 16, 0, 1, 6},    {FAMILY(Boss3BeamC), 200, 0, 1, 6},
+    {FAMILY(Boss3BeamC), 2, 0, -4, 6},    {FAMILY(Boss3BeamC), 5, 0, -3, 6},
+    {FAMILY(Boss3BeamC), 8, 0, -2, 6},    {FAMILY(Boss3BeamC), 14, 0, 0, 6},
     {FAMILY(Boss3BeamD), 16, 0, -1, 6},   {FAMILY(Boss3BeamD), 4, 0, 3, 6},
     // Short bend.
     {FAMILY(Boss3BeamE), 6.5f, 0, 0, 0},  {FAMILY(Boss3BeamE), 7, 0, -2, 6},
     {FAMILY(Boss3BeamE), 250, 0, -2, 6},  {FAMILY(Boss3BeamF), 7, 0, 2, 6},
+    {FAMILY(Boss3BeamE), 1, 0, -4, 6},    {FAMILY(Boss3BeamE), 5, 0, -3, 6},
     // Left sweep.
     {FAMILY(Boss3BeamG), 10, 0, -4, 2},   {FAMILY(Boss3BeamG), 10.5f, 0, 0, 0},
     {FAMILY(Boss3BeamG), 11, 0, -4, 4},   {FAMILY(Boss3BeamG), 16, 0, -4, 6},

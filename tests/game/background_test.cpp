@@ -85,6 +85,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{SpeedTable::LayerC, 1005, 2550},
                     BandCase{SpeedTable::LayerC, 3000, 260}));
 
+// Each band of each layer's table alone, in its middle: the speed written for it.
+const BandCase kBandMiddles[] = {
+    {SpeedTable::Layer3, 250, 140},   {SpeedTable::Layer3, 515, 150},
+    {SpeedTable::Layer3, 545, 250},   {SpeedTable::Layer3, 575, 350},
+    {SpeedTable::Layer3, 605, 450},   {SpeedTable::Layer3, 635, 550},
+    {SpeedTable::Layer3, 825, 650},   {SpeedTable::Layer3, 1075, 300},
+    {SpeedTable::Layer3, 2000, 150},  {SpeedTable::LayerD, 250, 150},
+    {SpeedTable::LayerD, 515, 200},   {SpeedTable::LayerD, 545, 300},
+    {SpeedTable::LayerD, 575, 400},   {SpeedTable::LayerD, 605, 300},
+    {SpeedTable::LayerD, 635, 400},   {SpeedTable::LayerD, 825, 250},
+    {SpeedTable::LayerD, 1075, 200},  {SpeedTable::LayerD, 2000, 150},
+    {SpeedTable::LayerB, 250, 150},   {SpeedTable::LayerB, 515, 150},
+    {SpeedTable::LayerB, 545, 250},   {SpeedTable::LayerB, 575, 350},
+    {SpeedTable::LayerB, 605, 450},   {SpeedTable::LayerB, 635, 2550},
+    {SpeedTable::LayerB, 825, 400},   {SpeedTable::LayerB, 1075, 300},
+    {SpeedTable::LayerB, 2000, 250},  {SpeedTable::LayerA, 200, 140},
+    {SpeedTable::LayerA, 425, 200},   {SpeedTable::LayerA, 475, 250},
+    {SpeedTable::LayerA, 525, 320},   {SpeedTable::LayerA, 575, 390},
+    {SpeedTable::LayerA, 625, 450},   {SpeedTable::LayerA, 825, 400},
+    {SpeedTable::LayerA, 1075, 360},  {SpeedTable::LayerA, 2000, 140},
+    {SpeedTable::Layer6, 300, 140},   {SpeedTable::Layer6, 625, 200},
+    {SpeedTable::Layer6, 675, 250},   {SpeedTable::Layer6, 725, 300},
+    {SpeedTable::Layer6, 775, 370},   {SpeedTable::Layer6, 825, 430},
+    {SpeedTable::Layer6, 875, 530},   {SpeedTable::Layer6, 1025, 320},
+    {SpeedTable::Layer6, 2000, 140},  {SpeedTable::LayerC, 250, 150},
+    {SpeedTable::LayerC, 515, 200},   {SpeedTable::LayerC, 545, 300},
+    {SpeedTable::LayerC, 575, 400},   {SpeedTable::LayerC, 605, 2550},
+    {SpeedTable::LayerC, 635, 600},   {SpeedTable::LayerC, 675, 640},
+    {SpeedTable::LayerC, 775, 360},   {SpeedTable::LayerC, 815, 200},
+    {SpeedTable::LayerC, 895, 300},   {SpeedTable::LayerC, 975, 400},
+    {SpeedTable::LayerC, 1005, 2550}, {SpeedTable::LayerC, 1035, 600},
+    {SpeedTable::LayerC, 1075, 400},  {SpeedTable::LayerC, 2000, 260},
+};
+INSTANTIATE_TEST_SUITE_P(EveryBandMiddle, SpeedBands, testing::ValuesIn(kBandMiddles));
+
 TEST_F(Backgrounds, LayerThreeOnASharedBoundMovesByBothSpeeds) {
     scrollDistance = 500;
     ScrollBackground3();

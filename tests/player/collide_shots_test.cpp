@@ -107,6 +107,136 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef FAMILY
 
+// ---- Every family, second-shot and special-shot columns ----
+
+struct Edges {
+    int low, high;
+};
+
+struct ColumnCase {
+    std::string name;
+    std::span<EnemySlot> slots;
+    Edges y;
+    Edges second, special;
+};
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShotColumn : public PlayerTest, public testing::WithParamInterface<ColumnCase> {
+  protected:
+    // One projectile point of the kind against a fresh slot 0 at (kAtX, kAtY); true when it
+    // marked the slot.
+    static bool Shoot(ProjectileKind kind, int px, int py) {
+        EnemySlot& slot = GetParam().slots[0];
+        slot.x = kAtX;
+        slot.y = kAtY;
+        slot.hitFlag = 0;
+        // The heavy gunship has already counted 24 frames; the other families never read it.
+        slot.hitCount = 24;
+        int active = 1;
+        TestProjectileHits(kind, px, py, &active);
+        return slot.hitFlag == 1;
+    }
+    static void ExpectEdges(ProjectileKind kind, Edges x) {
+        const Edges y = GetParam().y;
+        EXPECT_TRUE(Shoot(kind, kEx + x.low, kEy + y.low));
+        EXPECT_TRUE(Shoot(kind, kEx + x.high, kEy + y.high));
+        EXPECT_TRUE(Shoot(kind, kEx + x.low, kEy + y.high));
+        EXPECT_TRUE(Shoot(kind, kEx + x.high, kEy + y.low));
+        EXPECT_FALSE(Shoot(kind, kEx + x.low - 1, kEy + y.low));
+        EXPECT_FALSE(Shoot(kind, kEx + x.high + 1, kEy + y.high));
+        EXPECT_FALSE(Shoot(kind, kEx + x.low, kEy + y.low - 1));
+        EXPECT_FALSE(Shoot(kind, kEx + x.high, kEy + y.high + 1));
+    }
+};
+
+TEST_P(ShotColumn, SecondShotHitsOnEveryEdgeAndNotOnePixelBeyond) {
+    ExpectEdges(ProjectileKind::Second, GetParam().second);
+}
+
+TEST_P(ShotColumn, SpecialShotHitsOnEveryEdgeAndNotOnePixelBeyond) {
+    ExpectEdges(ProjectileKind::Special, GetParam().special);
+}
+
+#define FAMILY(name, top, bottom, secondLeft, secondRight, specialLeft, specialRight) \
+    ColumnCase {                                                                      \
+#name, name::slots, {top, bottom }, {secondLeft, secondRight }, {             \
+            specialLeft, specialRight                                                 \
+        }                                                                             \
+    }
+
+// The y range and the second and special x ranges of each family, in the weapons' order.
+// Szak50GunshipA has no second-shot box that a shot can reach; its special box alone is here.
+INSTANTIATE_TEST_SUITE_P(EveryFamily, ShotColumn,
+                         testing::Values(FAMILY(Szak10Carrier, -60, 50, -40, 50, -20, 70),
+                                         FAMILY(Szak3Riser, -60, 60, -40, 60, 0, 60),
+                                         FAMILY(Szak4Riser, -60, 60, -40, 80, 0, 80),
+                                         FAMILY(Szak1DescenderA, -60, 50, -40, 40, -20, 60),
+                                         FAMILY(Szak1DescenderB, -60, 50, -40, 40, -20, 60),
+                                         FAMILY(Szak6SeekerA, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak6SeekerB, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak6Descender, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak9Descender, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak6CrosserA, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak6CrosserB, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak12Descender, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak13CrosserA, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak13CrosserB, -60, 50, -40, 60, -20, 80),
+                                         FAMILY(Szak52GunshipA, -60, 50, 0, 140, 0, 180),
+                                         FAMILY(Szak52GunshipB, -60, 50, 0, 140, 0, 180),
+                                         FAMILY(Szak21DrifterA, -60, 50, 0, 30, 0, 70),
+                                         FAMILY(Szak21DrifterB, -60, 50, 0, 30, 0, 70),
+                                         FAMILY(Szak21DrifterC, -60, 50, 0, 30, 0, 70),
+                                         FAMILY(Szak22DrifterA, -60, 50, 0, 30, 0, 70),
+                                         FAMILY(Szak22DrifterB, -60, 50, 0, 30, 0, 70),
+                                         FAMILY(Szak22DrifterC, -60, 50, 0, 30, 0, 70),
+                                         FAMILY(Szak30SweeperA, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak31SweeperA, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak32SweeperA, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak33SweeperA, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak30SweeperB, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak31SweeperB, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak32SweeperB, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak33SweeperB, -60, 50, 0, 40, 0, 80),
+                                         FAMILY(Szak40RotorA, -60, 50, 0, 60, 0, 100),
+                                         FAMILY(Szak41RotorA, -60, 50, 0, 60, 0, 100),
+                                         FAMILY(Szak40RotorB, -60, 50, 0, 60, 0, 100),
+                                         FAMILY(Szak41RotorB, -60, 50, 0, 60, 0, 100),
+                                         FAMILY(Szak51Gunship, -60, 50, 60, 120, 40, 180),
+                                         FAMILY(Szak52GunshipC, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak53GunshipA, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak53GunshipB, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak50GunshipB, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak50GunshipC, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak54GunshipA, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak54GunshipB, -60, 50, 60, 80, 40, 140),
+                                         FAMILY(Szak60Gunship, -60, 200, 60, 180, 40, 240)),
+                         [](const testing::TestParamInfo<ColumnCase>& info) {
+                             return info.param.name;
+                         });
+
+#undef FAMILY
+
+// The special shot alone reaches Szak50GunshipA, from 40 to 80.
+TEST_F(PlayerTest, Szak50GunshipASpecialBoxRunsFromFortyToEighty) {
+    EnemySlot& slot = Szak50GunshipA::slots[0];
+    struct Point {
+        int px, py;
+        bool hits;
+    };
+    for (const Point& p : {Point{kEx + 40, kEy - 60, true}, Point{kEx + 80, kEy + 50, true},
+                           Point{kEx + 39, kEy - 60, false}, Point{kEx + 81, kEy + 50, false},
+                           Point{kEx + 40, kEy - 61, false}, Point{kEx + 80, kEy + 51, false}}) {
+        slot.x = kAtX;
+        slot.y = kAtY;
+        slot.hitFlag = 0;
+        int active = 1;
+        TestProjectileHits(ProjectileKind::Special, p.px, p.py, &active);
+        EXPECT_EQ(slot.hitFlag == 1, p.hits) << p.px - kEx << "," << p.py - kEy;
+    }
+}
+
 // ---- Columns, guards and truncation ----
 
 struct PointCase;

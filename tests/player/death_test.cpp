@@ -8,7 +8,9 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "framework/draw/kz_draw.h"
 #include "framework/system/kz_system.h"
 #include "game/flow/assets.h"
 #include "game/world/game_state.h"
@@ -195,6 +197,35 @@ TEST_F(Death, TheCellsTurnThroughFifteenPictures) {
         EXPECT_EQ(f.animColumn, cells[i][0]) << "draw " << i;
         EXPECT_EQ(f.animRow, cells[i][1]) << "draw " << i;
         DeathFragment::Draw();
+    }
+}
+
+// Each cell of the 8x2 sheet in a colour of its own (no lowest green bit, which the addition
+// drops); added to black it shows as itself.
+TEST_F(Death, AFragmentDrawsItsWholeCellOfTheSheet) {
+    auto colour = [](int column, int row) {
+        return static_cast<uint16_t>(((column + 1) << 11) | ((row + 1) << 7));
+    };
+    img::GFBAK1 = kzDraw::CreateObject(480, 120, 2);
+    Surface16* sheet = kzDraw::ObjectSurface(img::GFBAK1);
+    ASSERT_NE(sheet, nullptr);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 480; ++x) sheet->Row(y)[x] = colour(x / 60, y / 60);
+    const int x = LayoutProfile::fieldLeft + 100, y = 100;
+    DeathFragmentSlot& f = DeathFragment::fragments[0];
+    for (const auto& [column, row] :
+         {std::pair{0, 0}, std::pair{7, 0}, std::pair{1, 1}, std::pair{7, 1}}) {
+        SCOPED_TRACE(testing::Message() << column << "," << row);
+        f.x = x + 0.5f;
+        f.y = y + 0.5f;
+        f.animColumn = column;
+        f.animRow = row;
+        kzDraw::Clear();
+        DeathFragment::Draw();
+        EXPECT_EQ(PixelAt(x, y), colour(column, row));
+        EXPECT_EQ(PixelAt(x + 59, y + 59), colour(column, row));
+        EXPECT_EQ(PixelAt(x + 60, y), 0);
+        EXPECT_EQ(PixelAt(x, y + 60), 0);
     }
 }
 
