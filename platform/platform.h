@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,17 @@ std::string ResolvePath(const std::string& path);
 // the system's reason for the first step that failed.
 bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
                  size_t size, std::string* failure = nullptr);
+// Why OpenDataFile refused a file.
+enum class DataFileRefusal : uint8_t { None, CannotOpen, NotRegular, TooLarge };
+// Opens a file the program reads its data from, for reading, and only a regular file of at most
+// maxBytes: a FIFO, a device or a folder in its place is neither waited on nor read, and a file
+// too large is refused by its size alone. Null when refused; why (when given) says which way.
+constexpr uint64_t kAnyFileSize = ~uint64_t{0};
+std::FILE* OpenDataFile(const char* path, uint64_t maxBytes, DataFileRefusal* why = nullptr);
+// The whole of such a file into bytes (resized to its length, its capacity kept). False when the
+// file is refused or cannot be read whole.
+bool ReadDataFile(const char* path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                  DataFileRefusal* why = nullptr);
 // Test hook: the files and folders ReplaceFile synced, in order, since the last call.
 std::vector<std::string> TakeSyncedPathsForTests();
 // Shift-JIS (code page 932) bytes to UTF-8; undecodable bytes become U+FFFD.

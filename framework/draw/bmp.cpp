@@ -3,14 +3,19 @@
 #include "framework/draw/bmp.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <new>
+
+#include "platform/platform.h"
 
 namespace kzDraw {
 namespace {
 
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+
+// Run-length pictures up to 1024 x 1024 pixels are taken whatever their length (the game's
+// largest is 640 x 480); a larger one needs a byte of runs for every 128 of its pixels.
+constexpr int64_t kRleAnyPixels = int64_t{1} << 20;
+constexpr int64_t kRlePixelsPerByte = 128;
 
 class Reader {
   public:
@@ -162,6 +167,12 @@ bool ReadHeader(const Reader& in, Header& h) {
     // Uncompressed pixels must all be in the file; checked before the picture is allocated.
     const bool rle = h.compression == kRle8 || h.compression == kRle4;
     if (!rle && !in.Has(h.pixelsAt, static_cast<size_t>(Stride(h) * h.height))) return false;
+    // A run-length picture may leave any part of itself unwritten, black: a few bytes can declare
+    // the largest picture there is. Beyond a size any picture may have, the picture must be in
+    // proportion to its runs, which give at most 255 pixels for each two bytes.
+    const auto runBytes = static_cast<int64_t>(in.Size() - h.pixelsAt);
+    if (rle && h.width * h.height > std::max(kRleAnyPixels, runBytes * kRlePixelsPerByte))
+        return false;
     return true;
 }
 
@@ -323,39 +334,12 @@ bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& out) {
 
 bool LoadBmpFile(const std::string& path, BmpImage& out) {
     Empty(out);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    // A picture file larger than any picture we take is refused without reading it all.
-    constexpr size_t kMaxFile = static_cast<size_t>(kMaxBmpPixels) * 4 + 65536;
     // One buffer for the files read on this thread: fresh memory for every picture costs more
     // in page faults than reading the picture does.
     thread_local std::vector<uint8_t> bytes;
-    size_t length = 0;
-    bool whole = true;
-    try {
-        // Read at once when the size is known; on in chunks for whatever is not.
-        if (std::fseek(f, 0, SEEK_END) == 0) {
-            const long size = std::ftell(f);
-            std::rewind(f);
-            if (size > 0 && static_cast<unsigned long>(size) <= kMaxFile) {
-                if (bytes.size() < static_cast<size_t>(size))
-                    bytes.resize(static_cast<size_t>(size));
-                length = std::fread(bytes.data(), 1, static_cast<size_t>(size), f);
-            }
-        }
-        uint8_t chunk[65536];
-        size_t got = 0;
-        while (length <= kMaxFile && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-            if (bytes.size() < length + got) bytes.resize(length + got);
-            std::memcpy(bytes.data() + length, chunk, got);
-            length += got;
-        }
-    } catch (const std::bad_alloc&) {
-        whole = false;
-    }
-    std::fclose(f);
-    const bool ok = whole && length <= kMaxFile && DecodeBmp(bytes.data(), length, out);
-    if (bytes.size() > kKeptBuffer) std::vector<uint8_t>().swap(bytes);
+    const bool ok = plat::ReadDataFile(path.c_str(), kMaxBmpFileBytes, bytes) &&
+                    DecodeBmp(bytes.data(), bytes.size(), out);
+    if (bytes.capacity() > kKeptBuffer) std::vector<uint8_t>().swap(bytes);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/draw/kz_draw.h"
 #include "framework/draw/pixel_format.h"
 #include "framework/system/kz_system.h"
+#include "platform/platform.h"
 
 char imagePackPath[256] = {};
 
@@ -77,8 +78,11 @@ constexpr size_t kMaxObjectName = 30;
 
 // Loads the record into slot (a fresh surface there) or reports why not.
 ImageHandle LoadRecord(const char* context, const char* name, int slot) {
-    std::FILE* f = imagePackPath[0] ? std::fopen(imagePackPath, "rb") : nullptr;
-    if (!f) return kzSystem::ShowError(context, sjis::kNoPackFile);
+    std::FILE* f =
+        imagePackPath[0] ? plat::OpenDataFile(imagePackPath, pack::kMaxPackBytes) : nullptr;
+    if (!f)
+        return kzSystem::ShowError(context, sjis::kNoPackFile,
+                                   imagePackPath[0] ? imagePackPath : nullptr);
     const std::string upper = pack::UpperName(name);
     pack::ImageRecord record;
     const pack::Found found = pack::FindImage(f, upper, record);

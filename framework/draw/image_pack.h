@@ -11,6 +11,9 @@
 namespace kzDraw::pack {
 
 constexpr size_t kMaxRecordName = 127;
+// The largest pack we open: six times every picture of the game at 16 bits; larger is refused
+// by its size, before its records are walked.
+constexpr uint64_t kMaxPackBytes = uint64_t{64} << 20;
 
 struct ImageRecord {
     int width = 0;

@@ -2,7 +2,9 @@
 // list of pictures costs the main thread little more than its share of the decoding.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,6 +26,11 @@ struct Ahead {
     bool done = false, taken = false;
 };
 
+// The longest the main thread waits on the workers. Files are opened without waiting and only
+// regular ones read, so a picture takes milliseconds; a read that hangs all the same (a file
+// system gone away) costs this long, after which the load is made the ordinary way.
+constexpr auto kLongestWait = std::chrono::seconds(10);
+
 struct Prefetch {
     std::vector<Ahead> pictures;
     uint32_t key = 0;  // the colour the loads will key the pictures on
@@ -31,10 +38,13 @@ struct Prefetch {
     std::mutex lock;
     std::condition_variable madeOne;
     std::vector<std::thread> workers;
+    int working = 0;  // workers not yet finished, under lock
 };
-Prefetch* prefetch = nullptr;
+// Shared with the workers, so that one left behind still has what it works on.
+std::shared_ptr<Prefetch> prefetch;
 
-void Work(Prefetch& p) {
+void Work(const std::shared_ptr<Prefetch>& shared) {
+    Prefetch& p = *shared;
     BmpImage image;
     for (size_t i; (i = p.next.fetch_add(1)) < p.pictures.size();) {
         Ahead& a = p.pictures[i];
@@ -54,13 +64,16 @@ void Work(Prefetch& p) {
         a.done = true;
         p.madeOne.notify_all();
     }
+    std::lock_guard<std::mutex> hold(p.lock);
+    --p.working;
+    p.madeOne.notify_all();
 }
 
 }  // namespace
 
 void PrefetchPictures(const std::vector<std::string>& names) {
     FinishPrefetch();
-    prefetch = new Prefetch;
+    prefetch = std::make_shared<Prefetch>();
     prefetch->pictures.resize(names.size());
     prefetch->key = internal::LoadRuleKey();
     for (size_t i = 0; i < names.size(); ++i) {
@@ -70,8 +83,11 @@ void PrefetchPictures(const std::vector<std::string>& names) {
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned workers = std::min(4u, cores - 1);
     try {
-        for (unsigned i = 0; i < workers; ++i)
-            prefetch->workers.emplace_back(Work, std::ref(*prefetch));
+        for (unsigned i = 0; i < workers; ++i) {
+            prefetch->workers.emplace_back(Work, prefetch);
+            std::lock_guard<std::mutex> hold(prefetch->lock);
+            ++prefetch->working;
+        }
     } catch (const std::system_error&) {
         // No threads to be had: what was not made ahead is loaded as before.
     }
@@ -87,8 +103,9 @@ bool TakePrefetched(const char* name, DrawObject& o) {
     if (it == p.pictures.end()) return false;
     std::unique_lock<std::mutex> hold(p.lock);
     if (p.workers.empty()) return false;
-    p.madeOne.wait(hold, [&] { return it->done; });
+    const bool done = p.madeOne.wait_for(hold, kLongestWait, [&] { return it->done; });
     it->taken = true;
+    if (!done) return false;
     if (!it->surface) return false;  // loaded again the ordinary way, which says what failed
     o.width = static_cast<uint16_t>(it->width);
     o.height = static_cast<uint16_t>(it->height);
@@ -100,10 +117,16 @@ bool TakePrefetched(const char* name, DrawObject& o) {
 
 void FinishPrefetch() {
     if (!prefetch) return;
-    prefetch->next = prefetch->pictures.size();
-    for (std::thread& t : prefetch->workers) t.join();
-    delete prefetch;
-    prefetch = nullptr;
+    Prefetch& p = *prefetch;
+    p.next = p.pictures.size();
+    bool finished = false;
+    {
+        std::unique_lock<std::mutex> hold(p.lock);
+        finished = p.madeOne.wait_for(hold, kLongestWait, [&] { return p.working == 0; });
+    }
+    // A worker still reading is left to end on its own.
+    for (std::thread& t : p.workers) finished ? t.join() : t.detach();
+    prefetch.reset();
 }
 
 }  // namespace kzDraw

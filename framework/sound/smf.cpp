@@ -2,8 +2,9 @@
 #include "framework/sound/smf.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/platform.h"
 
 namespace kzMidi {
 namespace {
@@ -227,22 +228,9 @@ bool ParseSmf(const uint8_t* data, size_t size, Song& song) {
 
 bool ReadSmf(const char* path, Song& song) {
     song = Song{};
-    if (!path) return false;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
     std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    size_t got;
-    bool tooLarge = false;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes.size() + got > kMaxMidiFileBytes) {
-            tooLarge = true;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    std::fclose(f);
-    return !tooLarge && ParseSmf(bytes.data(), bytes.size(), song);
+    return plat::ReadDataFile(path, kMaxMidiFileBytes, bytes) &&
+           ParseSmf(bytes.data(), bytes.size(), song);
 }
 
 }  // namespace kzMidi

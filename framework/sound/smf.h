@@ -31,6 +31,7 @@ struct Song {
     void SetRate(int rate);
 };
 
+// Larger files are refused by their size; the game's largest piece is 30 kB.
 constexpr size_t kMaxMidiFileBytes = size_t{16} << 20;
 constexpr size_t kMaxSongEvents = size_t{4} << 20;
 

@@ -143,23 +143,6 @@ void PlayCopies(SoundHandle handle, int copy, bool loop) {
     s->looped = loop ? 1 : 0;
 }
 
-// The samples as the mixer plays them: 16-bit signed, whole frames only.
-std::unique_ptr<kzMixer::SoundData> Decode(const WaveFile& wave, const PcmFormat& pcm) {
-    auto data = std::make_unique<kzMixer::SoundData>();
-    data->channels = pcm.channels;
-    data->blockAlign = pcm.blockAlign;
-    data->rate = pcm.rate;
-    data->frames = static_cast<uint32_t>(wave.samples.size() / static_cast<size_t>(pcm.blockAlign));
-    size_t count = static_cast<size_t>(data->frames) * static_cast<size_t>(pcm.channels);
-    data->pcm.resize(count);
-    const uint8_t* in = wave.samples.data();
-    for (size_t i = 0; i < count; ++i) {
-        data->pcm[i] = pcm.bits == 8 ? static_cast<int16_t>((static_cast<int>(in[i]) - 128) * 256)
-                                     : static_cast<int16_t>(in[2 * i] | (in[2 * i + 1] << 8));
-    }
-    return data;
-}
-
 void EchoStep(SoundHandle handle, int intervalMs, int repeats, int stepDb, const int* panSpeed) {
     SoundSlot* s = Slot(handle);
     if (!s || s->effectState < 1 || repeats < 1) return;
@@ -227,6 +210,22 @@ void ResetSlots() {
 }
 
 namespace internal {
+
+std::unique_ptr<kzMixer::SoundData> Decode(const WaveFile& wave, const PcmFormat& pcm) {
+    auto data = std::make_unique<kzMixer::SoundData>();
+    data->channels = pcm.channels;
+    data->blockAlign = pcm.blockAlign;
+    data->rate = pcm.rate;
+    data->frames = static_cast<uint32_t>(wave.samples.size() / static_cast<size_t>(pcm.blockAlign));
+    size_t count = static_cast<size_t>(data->frames) * static_cast<size_t>(pcm.channels);
+    data->pcm.resize(count);
+    const uint8_t* in = wave.samples.data();
+    for (size_t i = 0; i < count; ++i) {
+        data->pcm[i] = pcm.bits == 8 ? static_cast<int16_t>((static_cast<int>(in[i]) - 128) * 256)
+                                     : static_cast<int16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+    }
+    return data;
+}
 
 int PickSlot(const char* context, int mix, int* copies) {
     int64_t n = std::llabs(static_cast<int64_t>(mix));
@@ -456,7 +455,7 @@ void PlaySync(const char* file) {
         // Borrow slot 0's first buffer (all buffers are released now) and wait for its end,
         // no longer than the sound lasts and a second more.
         SoundSlot& s = soundSlots[0];
-        auto data = Decode(wave, pcm);
+        auto data = internal::Decode(wave, pcm);
         uint64_t limitMs = static_cast<uint64_t>(data->frames) * 1000 / pcm.rate + 1000;
         {
             AudioLock lock;

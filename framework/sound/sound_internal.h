@@ -1,7 +1,10 @@
 // What the sound pack shares with the loose-file loader: picking a slot and filling it.
 #pragma once
 
+#include <memory>
+
 #include "framework/sound/kz_sound.h"
+#include "framework/sound/mixer.h"
 #include "framework/sound/wave.h"
 
 namespace kzSound::internal {
@@ -13,6 +16,9 @@ int PickSlot(const char* context, int mix, int* copies);
 // name does not fit (nameTooLong is the box's text; file names the file on standard error).
 SoundHandle FillSlot(const char* context, int slotIndex, int copies, int mix, const char* name,
                      const WaveFile& wave, const char* nameTooLong, const char* file);
+// The samples as the mixer plays them: 16-bit signed, whole frames only. pcm must describe the
+// wave (DescribePcm).
+std::unique_ptr<kzMixer::SoundData> Decode(const WaveFile& wave, const PcmFormat& pcm);
 // Loads a streamed slot again from its own pack, with its loop point.
 void ReloadStream(int slot);
 

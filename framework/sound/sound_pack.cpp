@@ -14,6 +14,7 @@
 #include "framework/sound/sound_pack_reader.h"
 #include "framework/sound/sound_texts.h"
 #include "framework/system/kz_system.h"
+#include "platform/platform.h"
 
 char soundPackPath[256] = {};
 
@@ -67,9 +68,9 @@ SoundSlot* StreamSlot(SoundHandle handle) {
 // The member's record from the current pack, or -1 after the box.
 int FindInPack(const char* context, const char* path, const char* name, std::FILE** file,
                pack::SoundRecord& record) {
-    *file = path[0] ? std::fopen(path, "rb") : nullptr;
+    *file = path[0] ? plat::OpenDataFile(path, pack::kMaxPackBytes) : nullptr;
     if (!*file) {
-        kzSystem::ShowError(context, sjis::kNoPackFile);
+        kzSystem::ShowError(context, sjis::kNoPackFile, path[0] ? path : nullptr);
         return -1;
     }
     if (pack::FindSound(*file, kzSystem::UpperSjis(name), record) != pack::Found::Yes) {
@@ -188,7 +189,7 @@ int ResetStream(SoundHandle handle) {
     SoundSlot* s = StreamSlot(handle);
     if (!s) return 0;
     SoundStream& st = s->stream;
-    std::FILE* f = std::fopen(st.packPath.c_str(), "rb");
+    std::FILE* f = plat::OpenDataFile(st.packPath.c_str(), pack::kMaxPackBytes);
     if (!f) {
         kzSystem::ShowError("kzSound::ResetStream", sjis::kNoPackFile);
         return 0;
@@ -238,7 +239,7 @@ int Streaming() {
             Stop(slot, -1);
             continue;
         }
-        std::FILE* f = std::fopen(st.packPath.c_str(), "rb");
+        std::FILE* f = plat::OpenDataFile(st.packPath.c_str(), pack::kMaxPackBytes);
         if (!f) {
             kzSystem::ShowError("kzSound::Streaming", sjis::kNoPackFile);
             return 0;

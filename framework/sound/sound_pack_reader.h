@@ -11,6 +11,9 @@
 namespace kzSound::pack {
 
 constexpr size_t kMaxMemberName = 127;
+// The largest pack we open: it may hold music streamed from it (25 minutes of 44.1 kHz 16-bit
+// stereo); larger is refused by its size, before its records are walked.
+constexpr uint64_t kMaxPackBytes = uint64_t{256} << 20;
 // A format block is a WAVEFORMATEX and its extra bytes, whose size is a 16-bit field.
 constexpr uint32_t kMaxFormatSize = 18 + 65535;
 

@@ -3,8 +3,9 @@
 // read is bounded by the file.
 #include "framework/sound/wave.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "platform/platform.h"
 
 namespace kzSound {
 namespace {
@@ -87,22 +88,8 @@ int ParseWave(const uint8_t* data, size_t size, WaveFile& wave) {
 int ReadWave(const char* path, WaveFile& wave) {
     wave.format.clear();
     wave.samples.clear();
-    if (!path) return 1;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return 1;
     std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    size_t got;
-    bool tooLarge = false;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes.size() + got > kMaxWaveFileBytes) {
-            tooLarge = true;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    std::fclose(f);
-    if (tooLarge) return 1;
+    if (!plat::ReadDataFile(path, kMaxWaveFileBytes, bytes)) return 1;
     return ParseWave(bytes.data(), bytes.size(), wave);
 }
 

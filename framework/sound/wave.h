@@ -14,8 +14,9 @@ struct WaveFile {
     std::vector<uint8_t> samples;
 };
 
-// Files larger than this are not sound effects; the reader refuses them.
-constexpr size_t kMaxWaveFileBytes = size_t{64} << 20;
+// Files larger than this are not sound effects; the reader refuses them by their size. The game's
+// largest is 26 kB; this holds 95 s of 44.1 kHz 16-bit stereo.
+constexpr size_t kMaxWaveFileBytes = size_t{16} << 20;
 
 // Reads a RIFF WAVE image in memory. 0 on success, 1 on failure (then both blocks are empty).
 int ParseWave(const uint8_t* data, size_t size, WaveFile& wave);

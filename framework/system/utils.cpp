@@ -9,6 +9,7 @@
 
 #include "framework/system/kz_system.h"
 #include "framework/system/sjis_texts.h"
+#include "platform/platform.h"
 
 namespace kzSystem {
 namespace {
@@ -117,7 +118,7 @@ void WriteIntFile(const char* name, int value) {
 }
 
 int ReadIntFile(const char* name) {
-    FILE* f = std::fopen(NumberFilePath(name).c_str(), "r");
+    FILE* f = plat::OpenDataFile(NumberFilePath(name).c_str(), plat::kAnyFileSize);
     if (!f) return 0;
     int value = 0;
     if (std::fscanf(f, "%d", &value) != 1) value = 0;
@@ -184,7 +185,7 @@ void LoadDataRoot(const char* fileName) {
         folder = std::string(home) + "/.config";
     std::string path = folder + "/" + (fileName ? fileName : "");
     dataRoot.clear();
-    FILE* f = std::fopen(path.c_str(), "r");
+    FILE* f = plat::OpenDataFile(path.c_str(), plat::kAnyFileSize);
     if (!f) return;
     char line[256];
     bool got = std::fgets(line, sizeof line, f) != nullptr;

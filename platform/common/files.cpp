@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,78 @@ bool ReplaceFile(const std::string& path, const std::string& tempPath, const cha
         ::close(dir);
     }
     return true;
+}
+
+namespace {
+
+// The descriptor of a regular file of at most maxBytes, or -1. Opened without waiting, so that a
+// FIFO without a writer (or a device) cannot hold the program; the check is made on what was
+// opened, not on the name, which may change in between.
+int OpenRegular(const char* path, uint64_t maxBytes, uint64_t& size, DataFileRefusal& why) {
+    why = DataFileRefusal::CannotOpen;
+    if (!path) return -1;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    why = !S_ISREG(st.st_mode)                           ? DataFileRefusal::NotRegular
+          : static_cast<uint64_t>(st.st_size) > maxBytes ? DataFileRefusal::TooLarge
+                                                         : DataFileRefusal::None;
+    if (why != DataFileRefusal::None) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads of a regular file wait as they always do.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
+}  // namespace
+
+std::FILE* OpenDataFile(const char* path, uint64_t maxBytes, DataFileRefusal* why) {
+    DataFileRefusal refusal = DataFileRefusal::None;
+    uint64_t size = 0;
+    const int fd = OpenRegular(path, maxBytes, size, refusal);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (fd >= 0 && !file) {
+        ::close(fd);
+        refusal = DataFileRefusal::CannotOpen;
+    }
+    if (why) *why = refusal;
+    return file;
+}
+
+bool ReadDataFile(const char* path, uint64_t maxBytes, std::vector<uint8_t>& bytes,
+                  DataFileRefusal* why) {
+    DataFileRefusal refusal = DataFileRefusal::None;
+    uint64_t size = 0;
+    const int fd = OpenRegular(path, maxBytes, size, refusal);
+    if (why) *why = refusal;
+    bytes.clear();
+    if (fd < 0) return false;
+    bool ok = true;
+    try {
+        bytes.resize(static_cast<size_t>(size));
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;  // cut short since its size was taken: what was read is all there is
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
+    bytes.resize(done);
+    return ok;
 }
 
 std::vector<std::string> TakeSyncedPathsForTests() {

@@ -1,4 +1,5 @@
-// Data paths found regardless of letter case; Shift-JIS conversion at the boundary.
+// Data paths found regardless of letter case; data files read only when regular and within
+// their size; Shift-JIS conversion at the boundary.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "tests/support/framework_fixture.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -26,6 +28,59 @@ TEST(ResolvePath, ExactThenCaseInsensitivePerComponent) {
         {dir.File("NOPE/TITLEC.BMP"), dir.File("NOPE/TITLEC.BMP")},
     };
     for (const Case& c : cases) EXPECT_EQ(plat::ResolvePath(c.asked), c.found) << c.asked;
+}
+
+// Whatever stands in a data file's place, the answer comes at once: a FIFO without a writer, a
+// device or a folder is refused unread, and so is a file larger than the reader takes, by its
+// size (a sparse 2 GB file would otherwise be read to its end). Both ways of opening agree.
+TEST(DataFiles, OnlyRegularFilesWithinTheirSizeAreRead) {
+    using plat::DataFileRefusal;
+    testing_support::TempDir dir;
+    std::ofstream(dir.File("four")) << "abcd";
+    std::ofstream(dir.File("empty"));
+    ASSERT_TRUE(testing_support::MakeFifo(dir.File("fifo")));
+    std::filesystem::create_directory(dir.File("folder"));
+    ASSERT_TRUE(testing_support::MakeSparseFile(dir.File("sparse"), uint64_t{2} << 30));
+    struct Case {
+        std::string path;
+        uint64_t limit;
+        DataFileRefusal refusal;
+        std::string bytes;  // what is read when not refused
+    };
+    const Case cases[] = {
+        {dir.File("four"), 4, DataFileRefusal::None, "abcd"},
+        {dir.File("four"), 3, DataFileRefusal::TooLarge, ""},
+        {dir.File("empty"), 0, DataFileRefusal::None, ""},
+        {dir.File("fifo"), 1 << 20, DataFileRefusal::NotRegular, ""},
+        {dir.File("folder"), 1 << 20, DataFileRefusal::NotRegular, ""},
+        {"/dev/zero", 1 << 20, DataFileRefusal::NotRegular, ""},
+        {dir.File("sparse"), uint64_t{64} << 20, DataFileRefusal::TooLarge, ""},
+        {dir.File("missing"), 1 << 20, DataFileRefusal::CannotOpen, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " limit " + std::to_string(c.limit));
+        const bool inTime = testing_support::FinishesWithin(
+            std::chrono::seconds(20),
+            [&c] {
+                std::vector<uint8_t> bytes = {1, 2, 3};
+                DataFileRefusal why = DataFileRefusal::CannotOpen;
+                const bool read = plat::ReadDataFile(c.path.c_str(), c.limit, bytes, &why);
+                EXPECT_EQ(read, c.refusal == DataFileRefusal::None);
+                EXPECT_EQ(why, c.refusal);
+                EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+
+                std::FILE* file = plat::OpenDataFile(c.path.c_str(), c.limit, &why);
+                EXPECT_EQ(file != nullptr, c.refusal == DataFileRefusal::None);
+                EXPECT_EQ(why, c.refusal);
+                if (!file) return;
+                std::string got(8, '\0');
+                got.resize(std::fread(got.data(), 1, got.size(), file));
+                std::fclose(file);
+                EXPECT_EQ(got, c.bytes);
+            },
+            {dir.File("fifo")});
+        EXPECT_TRUE(inTime);
+    }
 }
 
 TEST(SjisToUtf8, CodePage932Rules) {

@@ -251,6 +251,63 @@ TEST_F(BmpTest, ADeclaredSizeBeyondTheFileIsRefusedBeforeAllocating) {
     }
 }
 
+// A run-length picture may leave any part of itself unwritten, black, so a few bytes can declare
+// a huge picture. Up to 1024 x 1024 pixels any picture is taken; a larger one must bring a byte
+// of runs for every 128 of its pixels (a run gives at most 255 pixels for two bytes), so that a
+// tiny file cannot cost a huge picture's memory and time. A refusal allocates nothing.
+TEST_F(BmpTest, ARunLengthPictureStaysInProportionToItsRuns) {
+    auto rle = [](int bpp, int width, int height, const std::vector<uint8_t>& runs,
+                  size_t colours = 2) {
+        std::vector<uint8_t> extra(colours * 4, 0);
+        extra[4] = extra[5] = extra[6] = 0xF8;  // colour 1 white
+        extra.insert(extra.end(), runs.begin(), runs.end());
+        return SmallBmp(40, bpp, bpp == 8 ? 1 : 2, width, height,
+                        static_cast<uint32_t>(54 + colours * 4), extra);
+    };
+    const std::vector<uint8_t> endOnly = {0, 1};
+    // Rows of 2048 white pixels in runs of 255 (8 of them and 8 more), then end of line: 20
+    // bytes a row.
+    std::vector<uint8_t> fullRows;
+    for (int row = 0; row < 1024; ++row) {
+        for (int i = 0; i < 8; ++i) fullRows.insert(fullRows.end(), {255, 1});
+        fullRows.insert(fullRows.end(), {8, 1, 0, 0});
+    }
+    fullRows.insert(fullRows.end(), {0, 1});
+    std::vector<uint8_t> endsOfLine;
+    for (int row = 0; row < 1023; ++row) endsOfLine.insert(endsOfLine.end(), {0, 0});
+    endsOfLine.insert(endsOfLine.end(), {0, 1});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool taken;
+        uint32_t corners;  // the colour of the first and last pixels when taken
+    };
+    const Case cases[] = {
+        {"1024 x 1024, only the end", rle(8, 1024, 1024, endOnly), true, 0},
+        {"1025 x 1024, only the end", rle(8, 1025, 1024, endOnly), false, 0},
+        {"16384 x 2048 in 1,080 bytes", rle(8, 16384, 2048, endOnly, 256), false, 0},
+        {"RLE4 16384 x 2048, only the end", rle(4, 16384, 2048, endOnly), false, 0},
+        {"2048 x 1024, 2 kB of ends of line", rle(8, 2048, 1024, endsOfLine), false, 0},
+        {"2048 x 1024, 20 kB of runs", rle(8, 2048, 1024, fullRows), true, 0xF8F8F8},
+    };
+    ASSERT_EQ(cases[2].bytes.size(), 1080u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.taken) {
+            const int code = testing_support::RunWithAddressRoom(64 << 20, [&c] {
+                kzDraw::BmpImage image;
+                return kzDraw::DecodeBmp(c.bytes.data(), c.bytes.size(), image) ? 1 : 0;
+            });
+            EXPECT_EQ(code, 0);
+            continue;
+        }
+        kzDraw::BmpImage image;
+        ASSERT_TRUE(kzDraw::DecodeBmp(c.bytes.data(), c.bytes.size(), image));
+        EXPECT_EQ(image.rgb.front(), c.corners);
+        EXPECT_EQ(image.rgb.back(), c.corners);
+    }
+}
+
 // ---- Damaged files ----
 
 std::vector<uint8_t> Good24() {
