@@ -24,6 +24,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
 #include "player/player.h"
+#include "player/weapons.h"
 #include "tests/support/framework_fixture.h"
 
 namespace harness {
@@ -62,6 +63,10 @@ void ForgetEarlierGames() {
     replayMode = 0;
     specialAttackActive = 0;
     life = gameOver = 0;
+    // The ship's keys as never pressed: one held down in an earlier game would act at once.
+    for (KeyState* key : {&keyStateLeft, &keyStateRight, &keyStateUp, &keyStateDown, &keyStateZ,
+                          &keyStateX, &keyStateShift, &keyStateCtrl})
+        *key = 0;
     ResetDeathFragments();
 }
 
@@ -146,6 +151,12 @@ void Game::EnterScene(int scene) {
 }
 
 void Game::StartGameAt(int scene) {
+    // The title's entry sets the options and the select screen's loads the ship's sheet and
+    // picks the ship that moves and fires: a frame of each, as a player passes them.
+    EnterScene(scene::kTitle);
+    RunFrames(1);
+    EnterScene(scene::kLevelSelect);
+    RunFrames(1);
     ResetStage();
     ResetGame();
     level = 1;

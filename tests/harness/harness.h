@@ -62,8 +62,8 @@ class Game {
     // Enters a scene the way a change without a wipe does; the only way into the scenes that
     // nothing in the game enters.
     void EnterScene(int scene);
-    // A level-1 game as the select screen starts one (a new game, mode 1), then straight into
-    // the scene.
+    // A level-1 game as the select screen starts one (a new game, mode 1, the options of the
+    // title and the ship of the select screen), then straight into the scene.
     void StartGameAt(int scene);
 
     bool Ended() const { return ended_; }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The whole game's play with every continue declined: the ship dies until its life is gone, the
 # player answers N, the game is over and the title follows nine seconds later, without a
-# sanitizer report.
+# sanitizer report; the prompt, the grace, the N and the title come on their frames
+# (ship_checks.sh).
 set -u
 runner=$1
 keys=$2
@@ -16,9 +17,4 @@ if [ $rc -ne 0 ] || grep -q "runtime error\|ERROR: AddressSanitizer" "$out/err.t
   tail -20 "$out/trace.txt"; cat "$out/err.txt"; echo "exit code $rc"; exit 1
 fi
 grep -q " continues 0 game-overs 1 " "$out/trace.txt" || { echo "not one game over, or a continue"; exit 1; }
-over=$(sed -n 's/^\([0-9]*\) game over$/\1/p' "$out/trace.txt")
-title=$(sed -n 's/^\([0-9]*\) scene [0-9]* -> 1$/\1/p' "$out/trace.txt" | tail -1)
-echo "game over at frame $over, the title at frame ${title:-none}"
-# Nine seconds of 16 ms frames, give or take the frame the banner's count ends on.
-[ -n "$title" ] && [ "$title" -gt "$over" ] && [ $((title - over)) -ge 540 ] &&
-  [ $((title - over)) -le 600 ] || { echo "the title did not follow nine seconds after"; exit 1; }
+"$(dirname "$0")/ship_checks.sh" "$out/trace.txt" "$out/keys.txt"

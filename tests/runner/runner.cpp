@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -278,6 +279,14 @@ int main(int argc, char** argv) {
             args.dataDir = slash == std::string::npos ? "." : self.substr(0, slash);
         }
     }
+
+    // The run moves into a folder of its own, so paths given relative to the folder it was
+    // started in are made whole first.
+    const auto fromStart = [](const std::string& path) {
+        return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
+    };
+    args.dataDir = fromStart(args.dataDir);
+    for (auto& dump : args.dumps) dump.second = fromStart(dump.second);
 
     harness::WorkDir work;  // the high-score file goes to a folder of its own
     if (args.standIns) {

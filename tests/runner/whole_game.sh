@@ -1,7 +1,8 @@
 #!/bin/sh
 # A player's whole game from the title to the ending: the select screen, the five stages and
 # their bosses, the ship hit again and again and every continue taken. The run must reach the
-# ending with at least one death and one continue in its trace, and without a sanitizer report.
+# ending with at least one death and one continue in its trace, and without a sanitizer report;
+# the prompts, the graces and the Y answers come on their frames (ship_checks.sh).
 # A continue takes 63 deaths (16 of the life gauge's 999 each) and a death at least 300 frames:
 # frames 16 ms apart, as at 60 frames a second, give the stages the frames for them.
 set -u
@@ -23,3 +24,4 @@ continues=$(echo "$summary" | sed -n 's/.* continues \([0-9]*\) .*/\1/p')
 [ "${deaths:-0}" -ge 1 ] || { echo "no death"; exit 1; }
 [ "${continues:-0}" -ge 1 ] || { echo "no continue"; exit 1; }
 grep "scene" "$out/trace.txt" | grep -v "wipe done"
+"$(dirname "$0")/ship_checks.sh" "$out/trace.txt" "$keys"
