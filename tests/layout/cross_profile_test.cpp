@@ -247,8 +247,8 @@ Snapshot Take(const Scenario& c) {
 }
 
 // The same keys in both programs: fire all the time and sweep left and right, never up or
-// down. A game entered straight into its scene has the ship type that neither moves nor fires,
-// so the ship stays where it was put and the aimed attacks aim at the same place.
+// down. The play gives the ship the type that neither moves nor fires (see Play), so the ship
+// stays where it was put and the aimed attacks aim at the same place.
 void Keys(harness::Game& game, int frame) {
     if (frame == 0) game.Press(vk::kZ);
     const int phase = frame % 240;
@@ -266,6 +266,10 @@ Record Play(const Scenario& c, float* restX) {
     harness::Game game(options);
     game.RunFrames(2);
     game.StartGameAt(c.scene);
+    // Ship type 0 neither moves nor fires. A shot would end at a boss's edge in one program and
+    // fly on in the other: the boss's x, stepped in floats from 0 or from 80, differs in its last
+    // bit, and the hit test cuts it to whole pixels.
+    shipType = 0;
     level = c.level;
     gameMode = c.mode;
     // The ship stays where it is put: a death would bring it back at each program's own start.
