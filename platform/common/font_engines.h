@@ -18,6 +18,9 @@ void Close(int font);
 bool Render(int font, std::string_view textSjis, TextBitmap& out);
 bool Measure(int font, std::string_view textSjis, int* width, int* cellHeight);
 void Enum(const std::function<bool(const FontFaceInfo&)>& visit);
+// Called first when the engine is released at the program's end: a backend that reads the
+// faces on a thread of its own joins that thread there, before fontconfig is let go.
+void OnRelease(void (*join)());
 }  // namespace system
 
 // The box font: every half-width character a box half the cell height wide, every double-byte

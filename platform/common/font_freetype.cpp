@@ -45,6 +45,8 @@ struct Font {
     bool underline = false;
 };
 
+void (*releaseHook)() = nullptr;
+
 // The library, the faces it opened and the fonts made from them, released together at exit:
 // fontconfig keeps its configuration until FcFini.
 struct Library {
@@ -57,7 +59,8 @@ struct Library {
         fontconfig = FcInit() == FcTrue;
     }
     ~Library() {
-        fonts.clear();  // the faces go before the library that made them
+        if (releaseHook) releaseHook();  // nothing may read the faces past this point
+        fonts.clear();                   // the faces go before the library that made them
         if (ft) FT_Done_FreeType(ft);
         if (fontconfig) FcFini();
     }
@@ -202,6 +205,10 @@ struct Placed {
 
 bool Available() {
     return Lib().ft && Lib().fontconfig;
+}
+
+void OnRelease(void (*join)()) {
+    releaseHook = join;
 }
 
 int Open(const FontRequest& request) {
@@ -415,6 +422,7 @@ bool Measure(int, std::string_view, int*, int*) {
     return false;
 }
 void Enum(const std::function<bool(const FontFaceInfo&)>&) {}
+void OnRelease(void (*)()) {}
 }  // namespace plat::fontengine::system
 
 #endif

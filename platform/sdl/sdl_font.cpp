@@ -23,6 +23,8 @@ namespace sdl {
 
 void StartFontListing() {
     if (listing.thread.joinable()) return;
+    // The engine's own release at exit can come before this file's: it joins the thread first.
+    fontengine::system::OnRelease(AwaitFontListing);
     try {
         listing.thread = std::thread(
             [] { fontengine::system::Enum([](const FontFaceInfo&) { return false; }); });
