@@ -284,9 +284,9 @@ TEST_F(GunshipTest, Szak60SinksInStepsAndFiresAtEachStop) {
     Szak60Gunship::Spawn(0, 0);
     EnemySlot& slot = Szak60Gunship::slots[0];
     slot.y = 0;
-    auto moves = [&slot](int n) {
+    auto moves = [](int n) {
         for (int i = 0; i < n; ++i) Szak60Gunship::Move(0, 0);
-        return slot.y;
+        return Szak60Gunship::slots[0].y;
     };
     EXPECT_FLOAT_EQ(moves(20), 20 * 130 * kStep);
     EXPECT_EQ(Szak60GunshipShotA::records[0].active, 0);

@@ -25,7 +25,8 @@ Palette WithLight(Palette p, Color light) {
 
 // A nozzle with its hot throat; kept inside the hull so no halo smears the keyed edge.
 void Engine(Canvas& c, const CraftFrame& f, double u, double v, double r) {
-    auto [x, y] = f.Map(u, v);
+    const auto [mx, my] = f.Map(u, v);
+    const double x = mx, y = my;  // a lambda below takes them: bindings cannot be captured
     double rr = r * f.Scale();
     Fill(c, Circle(x, y, rr), Rgb(30, 26, 24));
     FillWith(c, Circle(x, y, rr * 0.7), [&](double px, double py, double) {
