@@ -3,7 +3,7 @@
 set -eu
 packages="cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont \
 libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho \
-libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev"
+libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xfonts-base clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <pthread.h>
+#include <signal.h>
 #include <strings.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "platform/common/common.h"
@@ -645,6 +649,22 @@ void Beep() {
     std::fflush(stderr);
 }
 
+namespace {
+
+// SDL draws its X11 box in a forked child while the caller waits for it. Were the program ended
+// by a signal with the box up, that child would stay on the screen on its own: while a box is
+// being shown, a forked child is told to end with its parent.
+std::atomic<pid_t> boxParent{0};
+
+void OnForkInChild() {
+    const pid_t parent = boxParent.load();
+    if (parent == 0) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);  // the parent ended before the line above
+}
+
+}  // namespace
+
 int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
                    const char* file) {
     std::string caption = SjisToUtf8(captionSjis ? captionSjis : "");
@@ -671,8 +691,10 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     data.title = caption.c_str();
     // The system's text as it is, and the file on a line of its own.
     std::string shown = text;
-    if (file && *file)
-        shown += (shown.empty() || shown.back() == '\n' ? "" : "\n") + std::string(file);
+    if (file && *file) {
+        if (!shown.empty() && shown.back() != '\n') shown += '\n';
+        shown += file;
+    }
     data.message = shown.c_str();
     data.numbuttons = count;
     data.buttons = buttons;
@@ -680,7 +702,10 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     // The pointer is freed to answer the box and confined again afterwards, as it was.
     const bool confined = sdl::CursorConfined();
     if (S().window) SDL_SetWindowMouseGrab(S().window, SDL_FALSE);
+    static const bool forkWatched = ::pthread_atfork(nullptr, nullptr, OnForkInChild) == 0;
+    if (forkWatched) boxParent.store(::getpid());
     SDL_ShowMessageBox(&data, &chosen);
+    boxParent.store(0);
     if (confined) SDL_SetWindowMouseGrab(S().window, SDL_TRUE);
     return chosen;
 }
