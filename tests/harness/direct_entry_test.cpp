@@ -11,6 +11,7 @@
 #include "game/world/game_state.h"
 #include "player/player.h"
 #include "player/weapons.h"
+#include "tests/bosses/boss_shot_fixture.h"
 #include "tests/harness/harness.h"
 #include "tests/support/framework_fixture.h"
 
@@ -59,18 +60,12 @@ TEST_F(DirectEntry, LeavesWhatTheMenusLeave) {
     }
 }
 
-struct Fight {
-    int scene;
-    BossState* boss;
-    float phaseFrom;  // the boss comes once the stage clock passes this
-};
-
 // Fire held from the ship's starting place hits the boss above it soon after it arrives.
 TEST_F(DirectEntry, HeldFireBringsABossDown) {
     constexpr int kMaxFrames = 1500;
-    for (const Fight& f :
-         {Fight{scene::kStage2, &boss7State, 1060}, Fight{scene::kStage4Alt, &boss6State, 1250},
-          Fight{scene::kStage5Alt, &boss8State, 1800}}) {
+    // Each boss comes once the stage clock passes its phase's start.
+    for (const boss_shot_test::Fight& f :
+         {boss_shot_test::kBoss7Fight, boss_shot_test::kBoss6Fight, boss_shot_test::kBoss8Fight}) {
         SCOPED_TRACE(f.scene);
         harness::Game game = NewGame();
         game.RunFrames(3);
