@@ -15,8 +15,7 @@ namespace {
 using boss_shot_test::Fight;
 using boss_shot_test::kBoss4Fight;
 using boss_shot_test::kBoss5Fight;
-
-constexpr int kBottom = TOLVANE_SCREEN == 800 ? 600 : 480;
+using boss_shot_test::kBottom;
 
 struct Hooks {
     const char* what;
