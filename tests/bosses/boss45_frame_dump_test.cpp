@@ -4,12 +4,10 @@
 // eye when TOLVANE_DUMP_DIR names a folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "framework/draw/kz_draw.h"
-#include "layout/layout_profile.h"
 #include "tests/bosses/boss_shot_fixture.h"
 #include "tests/bosses/frame_check.h"
 
@@ -60,8 +58,15 @@ const Fighting kRuns[] = {
       {"late-beams", 1495, 1600, Shows<Boss5BeamE::records, 20>}}},
 };
 
+// Each moment in a game of mode 1 with the select screen's ship, boss 5's arms not yet flashing.
+void Prepare() {
+    gameMode = 1;
+    shipImage = kzDraw::LoadObject("IMAGE/MYME1.BMP", 1);  // as the select screen does
+    Boss5ArmFlashA::records[0].frame = 0;
+    Boss5ArmFlashB::records[0].frame = 0;
+}
+
 TEST(Boss45FrameDump, WhipsBeamsRainAndFlashes) {
-    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     const std::string pictures = frame_check::StandIns();
     if (pictures.empty()) GTEST_SKIP() << "no stand-in pictures (TOLVANE_DATA_DIR)";
     // One game, entering each fight afresh: the pictures load once.
@@ -69,19 +74,8 @@ TEST(Boss45FrameDump, WhipsBeamsRainAndFlashes) {
     harness::Game game(frame_check::Options(pictures, 16));
     for (const Fighting& run : kRuns) {
         for (const Moment& m : run.moments) {
-            SCOPED_TRACE(m.name);
-            boss_shot_test::EnterFight(game, run.fight, run.level, m.from);
-            gameMode = 1;
-            backgroundOff = 1;
-            shipImage = kzDraw::LoadObject("IMAGE/MYME1.BMP", 1);  // as the select screen does
-            Boss5ArmFlashA::records[0].frame = 0;
-            Boss5ArmFlashB::records[0].frame = 0;
-            while (run.fight.boss->attackCounter < m.to) game.RunFrames(1);
-            EXPECT_TRUE(m.shows());
-            if (!dir || !*dir) continue;
-            EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
-                                       std::to_string(LayoutProfile::screenWidth) + "-boss" +
-                                       std::to_string(run.boss) + "-" + m.name + ".bmp"));
+            frame_check::CheckMoment(game, run.fight, run.level, m.from, m.to, m.shows,
+                                     "boss" + std::to_string(run.boss) + "-" + m.name, Prepare);
         }
     }
 }

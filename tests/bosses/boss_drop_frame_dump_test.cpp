@@ -3,10 +3,8 @@
 // records fly. Written as BMP files for a look by eye when TOLVANE_DUMP_DIR names a folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "layout/layout_profile.h"
 #include "tests/bosses/boss_shot_fixture.h"
 #include "tests/bosses/frame_check.h"
 
@@ -54,22 +52,14 @@ const Moment kMoments[] = {
 };
 
 TEST(BossDropFrameDump, BossesDroppingTheirShots) {
-    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     const std::string pictures = frame_check::StandIns();
     if (pictures.empty()) GTEST_SKIP() << "no stand-in pictures (TOLVANE_DATA_DIR)";
     // One game, entering each fight afresh: the pictures load once.
     harness::WorkDir work;
     harness::Game game(frame_check::Options(pictures, 16));
     for (const Moment& m : kMoments) {
-        const std::string name = std::to_string(LayoutProfile::screenWidth) + "-boss" +
-                                 std::to_string(m.boss) + "-drops-" + m.name;
-        SCOPED_TRACE(name);
-        boss_shot_test::EnterFight(game, m.fight, 3, m.from);
-        backgroundOff = 1;
-        while (m.fight.boss->attackCounter < m.to) game.RunFrames(1);
-        EXPECT_TRUE(m.shows());
-        if (!dir || !*dir) continue;
-        EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" + name + ".bmp"));
+        frame_check::CheckMoment(game, m.fight, 3, m.from, m.to, m.shows,
+                                 "boss" + std::to_string(m.boss) + "-drops-" + m.name);
     }
 }
 

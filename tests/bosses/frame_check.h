@@ -18,6 +18,7 @@
 #include "game/world/game_state.h"
 #include "layout/layout_profile.h"
 #include "platform/headless/headless.h"
+#include "tests/bosses/boss_shot_fixture.h"
 #include "tests/harness/harness.h"
 
 namespace frame_check {
@@ -78,6 +79,24 @@ template <auto& Pool, int Width, int Height = Width>
 bool Shows() {
     using Record = typename std::remove_reference_t<decltype(Pool)>::value_type;
     return ShowsAll(std::span<const Record>(Pool), Width, Height);
+}
+
+// One moment of a fight: entered at `level` with its attack count at `from` (then `prepare`, when
+// given), run with the backdrop off until the count reaches `to`, its frame showing the family of
+// `shows`. Written as <width>-<name>.bmp when TOLVANE_DUMP_DIR names a folder.
+inline void CheckMoment(harness::Game& game, const boss_shot_test::Fight& fight, int level,
+                        int from, int to, bool (*shows)(), const std::string& name,
+                        void (*prepare)() = nullptr) {
+    SCOPED_TRACE(name);
+    boss_shot_test::EnterFight(game, fight, level, from);
+    backgroundOff = 1;
+    if (prepare) prepare();
+    while (fight.boss->attackCounter < to) game.RunFrames(1);
+    EXPECT_TRUE(shows());
+    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
+    if (!dir || !*dir) return;
+    EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" + std::to_string(LayoutProfile::screenWidth) +
+                               "-" + name + ".bmp"));
 }
 
 }  // namespace frame_check

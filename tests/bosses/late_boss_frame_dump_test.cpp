@@ -3,10 +3,8 @@
 // Written as BMP files for a look by eye when TOLVANE_DUMP_DIR names a folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "layout/layout_profile.h"
 #include "tests/bosses/frame_check.h"
 #include "tests/bosses/late_boss_fixture.h"
 
@@ -61,23 +59,13 @@ const Moment kMoments[] = {
 };
 
 TEST(LateBossFrameDump, Boss7ArmsAndBoss6Lasers) {
-    const char* dir = std::getenv("TOLVANE_DUMP_DIR");
     const std::string pictures = frame_check::StandIns();
     if (pictures.empty()) GTEST_SKIP() << "no stand-in pictures (TOLVANE_DATA_DIR)";
     // One game, entering each fight afresh: the pictures load once.
     harness::WorkDir work;
     harness::Game game(frame_check::Options(pictures, 16));
-    for (const Moment& m : kMoments) {
-        SCOPED_TRACE(m.name);
-        boss_shot_test::EnterFight(game, m.fight, m.level, m.from);
-        backgroundOff = 1;
-        while (m.fight.boss->attackCounter < m.to) game.RunFrames(1);
-        EXPECT_TRUE(m.shows());
-        if (!dir || !*dir) continue;
-        EXPECT_TRUE(game.DumpFrame(std::string(dir) + "/" +
-                                   std::to_string(LayoutProfile::screenWidth) + "-" + m.name +
-                                   ".bmp"));
-    }
+    for (const Moment& m : kMoments)
+        frame_check::CheckMoment(game, m.fight, m.level, m.from, m.to, m.shows, m.name);
 }
 
 }  // namespace
