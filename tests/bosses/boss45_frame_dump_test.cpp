@@ -58,10 +58,9 @@ const Fighting kRuns[] = {
       {"late-beams", 1495, 1600, Shows<Boss5BeamE::records, 20>}}},
 };
 
-// Each moment in a game of mode 1 with the select screen's ship, boss 5's arms not yet flashing.
+// Each moment in a game of mode 1, boss 5's arms not yet flashing.
 void Prepare() {
     gameMode = 1;
-    shipImage = kzDraw::LoadObject("IMAGE/MYME1.BMP", 1);  // as the select screen does
     Boss5ArmFlashA::records[0].frame = 0;
     Boss5ArmFlashB::records[0].frame = 0;
 }
@@ -72,6 +71,8 @@ TEST(Boss45FrameDump, WhipsBeamsRainAndFlashes) {
     // One game, entering each fight afresh: the pictures load once.
     harness::WorkDir work;
     harness::Game game(frame_check::Options(pictures, 16));
+    // The select screen's ship, loaded as that screen does: entering a fight keeps it.
+    shipImage = kzDraw::LoadObject("IMAGE/MYME1.BMP", 1);
     for (const Fighting& run : kRuns) {
         for (const Moment& m : run.moments) {
             frame_check::CheckMoment(game, run.fight, run.level, m.from, m.to, m.shows,
