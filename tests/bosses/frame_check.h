@@ -27,8 +27,8 @@ namespace frame_check {
 inline std::string StandIns() {
     const char* data = std::getenv("TOLVANE_DATA_DIR");
     if (!data || !*data) return "";
-    const std::filesystem::path dir = std::filesystem::absolute(data);
-    return std::filesystem::exists(dir / "IMAGE") ? dir.string() : "";
+    const std::string dir = harness::FromStart(data);
+    return std::filesystem::exists(dir + "/IMAGE") ? dir : "";
 }
 
 inline harness::Options Options(const std::string& pictures, int frameMs) {

@@ -93,7 +93,7 @@ Game::Game(const Options& options) : options_(options) {
         const char* env = std::getenv("TOLVANE_DATA_DIR");
         dir = env ? env : ".";
     }
-    plat::headless::SetExecutablePath(dir + "/Tolvane");
+    plat::headless::SetExecutablePath(FromStart(dir + "/Tolvane"));
     framesRun = 0;
     // A fresh process has every sound slot free; earlier games in this one left theirs taken.
     kzSound::ResetSlots();
@@ -261,7 +261,7 @@ bool Game::StartFromTitle(int levelKey) {
 bool Game::DumpFrame(const std::string& path) const {
     const plat::headless::Frame* frame = plat::headless::LastFrame();
     if (!frame || frame->pixels.empty()) return false;
-    return WriteBmp(path, frame->pixels.data(), frame->width, frame->height);
+    return WriteBmp(FromStart(path), frame->pixels.data(), frame->width, frame->height);
 }
 
 bool WriteBmp(const std::string& path, const uint16_t* pixels, int width, int height) {
@@ -387,6 +387,17 @@ void WriteDataFolder(const std::string& dir, const std::string& missing) {
     WritePicture(dir + "/MYME2.BMP", 420, 60, PictureColour(kShipSheetRow + 1));
     for (const char* piece : {"TVM1", "TVM2", "TVM3", "TVM4", "TVM5", "TVM6", "HXLM3", "TLV"})
         WriteFile(dir + "/MIDI/" + piece + ".MID", ShortMidi());
+}
+
+namespace {
+
+// Taken as the program starts, before a test or a WorkDir moves away from it.
+const std::filesystem::path startFolder = std::filesystem::current_path();
+
+}  // namespace
+
+std::string FromStart(const std::string& path) {
+    return path.empty() ? path : (startFolder / path).lexically_normal().string();
 }
 
 WorkDir::WorkDir() {

@@ -19,7 +19,8 @@ struct Options {
     int fixedFrameMs = 0;
     // Keep every presented frame (memory grows with the run).
     bool keepAllFrames = false;
-    // Folder that holds IMAGE/, SOUND/ and MIDI/ (default: $TOLVANE_DATA_DIR).
+    // Folder that holds IMAGE/, SOUND/ and MIDI/ (default: $TOLVANE_DATA_DIR); a relative one is
+    // taken from the folder the process started in (FromStart).
     std::string dataDir;
     // When not 0, the calendar's time at start-up: it seeds the random generator there and
     // at every stage start, as the real clock does.
@@ -74,7 +75,8 @@ class Game {
     int Count(const std::string& what) const;
     void Note(const std::string& what);
 
-    // Writes the last presented frame as a 24-bit BMP; false when there is none.
+    // Writes the last presented frame as a 24-bit BMP (a relative path taken from the folder the
+    // process started in); false when there is none.
     bool DumpFrame(const std::string& path) const;
 
   private:
@@ -100,6 +102,10 @@ bool WriteBmp(const std::string& path, const uint16_t* pixels, int width, int he
 void WriteDataFolder(const std::string& dir, const std::string& missing = "");
 uint16_t PictureColour(int row);  // row 1 to 148 of the load order; 149 the ship sheet
 constexpr int kShipSheetRow = 149;
+
+// `path` as the folder the process started in sees it, though a WorkDir has moved the current
+// folder since; an absolute or empty path stays as it is.
+std::string FromStart(const std::string& path);
 
 // The current directory for the life of the object: an empty folder holding SCORE/, where the
 // game keeps its high-score file.

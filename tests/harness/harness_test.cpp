@@ -2,6 +2,8 @@
 // and Esc ends the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "framework/draw/kz_draw.h"
@@ -69,6 +71,25 @@ TEST(Harness, TracesEverySoundPlayed) {
     kzSound::Play(snd::BOM, -1);
     game.RunFrames(1);
     EXPECT_EQ(game.Count(bom), 2);
+}
+
+// Paths given relative to the folder the program started in still lead there once a WorkDir has
+// moved the current folder: the title shows the data folder's picture, the dump lands in it.
+TEST(Harness, RelativePathsAreTakenFromTheStartFolder) {
+    testing_support::TempDir data;
+    harness::WriteDataFolder(data.Path());
+    const std::string relative = std::filesystem::relative(data.Path()).string();
+    harness::WorkDir work;
+    harness::Options options;
+    options.dataDir = relative;
+    harness::Game game(options);
+    game.RunFrames(3);
+    const plat::headless::Frame* frame = plat::headless::LastFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(
+        std::any_of(frame->pixels.begin(), frame->pixels.end(), [](uint16_t p) { return p != 0; }));
+    ASSERT_TRUE(game.DumpFrame(relative + "/title.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() + "/title.bmp"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "framework/draw/kz_draw.h"
@@ -30,8 +29,12 @@ constexpr float kShipY = 310;
 class HomingStage : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (standIns_.empty()) harness::WriteDataFolder(data_.Path());
-        options_.dataDir = standIns_.empty() ? data_.Path() : standIns_;
+        // The stand-in pictures when the build made them, else plain colours.
+        const char* standIns = std::getenv("TOLVANE_DATA_DIR");
+        if (!standIns || !*standIns) {
+            harness::WriteDataFolder(data_.Path());
+            options_.dataDir = data_.Path();
+        }
         options_.fixedFrameMs = 16;
         options_.calendarSeconds = 1700000000;
     }
@@ -64,13 +67,6 @@ class HomingStage : public ::testing::Test {
                                    ".bmp"));
     }
 
-    // The stand-in pictures when the build made them, else plain colours. The game runs in a
-    // folder of its own, so a relative folder is taken from where the test starts.
-    static std::string StandIns() {
-        const char* dir = std::getenv("TOLVANE_DATA_DIR");
-        return dir ? std::filesystem::absolute(dir).string() : std::string();
-    }
-    const std::string standIns_ = StandIns();
     harness::WorkDir work_;
     testing_support::TempDir data_;
     harness::Options options_;

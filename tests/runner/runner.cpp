@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -280,15 +279,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The run moves into a folder of its own, so paths given relative to the folder it was
-    // started in are made whole first.
-    const auto fromStart = [](const std::string& path) {
-        return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
-    };
-    args.dataDir = fromStart(args.dataDir);
-    for (auto& dump : args.dumps) dump.second = fromStart(dump.second);
-
-    harness::WorkDir work;  // the high-score file goes to a folder of its own
+    // The high-score file goes to a folder of its own; the data folder and the dumps, given
+    // relative to where the run started, are still found there (harness::FromStart).
+    harness::WorkDir work;
     if (args.standIns) {
         args.dataDir = work.Path() + "/data";
         harness::WriteDataFolder(args.dataDir);
