@@ -3,24 +3,29 @@
 # backend's own tests may hold its output against SDL's.
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
+set(include_line "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 set(offenders "")
 foreach(src ${sources})
   if(src MATCHES "^(platform|bench|build[^/]*|tests/platform_sdl)/")
     continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/${src} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  # The game's own folders reach the platform only through the framework.
+  set(game_code FALSE)
+  if(src MATCHES "^(game|bosses|enemies|player|layout)/")
+    set(game_code TRUE)
+  endif()
+  set(past_framework FALSE)
+  file(STRINGS ${SOURCE_DIR}/${src} lines REGEX "${include_line}|plat::")
   foreach(line ${lines})
-    if(line MATCHES "[<\"/](SDL[^>\"]*|fluidsynth[^>\"]*|ft2build\\.h|freetype/[^>\"]*|fontconfig/[^>\"]*|iconv\\.h)[>\"]")
+    if(line MATCHES "${include_line}" AND
+       line MATCHES "[<\"/](SDL[^>\"]*|fluidsynth[^>\"]*|ft2build\\.h|freetype/[^>\"]*|fontconfig/[^>\"]*|iconv\\.h)[>\"]")
       list(APPEND offenders "${src}: ${line}")
     endif()
+    if(game_code AND line MATCHES "plat::|${include_line}platform/")
+      set(past_framework TRUE)
+    endif()
   endforeach()
-endforeach()
-file(GLOB_RECURSE game_sources RELATIVE ${SOURCE_DIR}
-     ${SOURCE_DIR}/game/* ${SOURCE_DIR}/bosses/* ${SOURCE_DIR}/enemies/* ${SOURCE_DIR}/player/*
-     ${SOURCE_DIR}/layout/*)
-foreach(src ${game_sources})
-  file(STRINGS ${SOURCE_DIR}/${src} lines REGEX "plat::|^[ \t]*#[ \t]*include[ \t]*[<\"]platform/")
-  if(lines)
+  if(past_framework)
     list(APPEND offenders "${src}: game code reaching the platform past the framework")
   endif()
 endforeach()
