@@ -71,6 +71,11 @@ void ReadPlayerJoystick() {
     if (secondShotEnabled == 1 && button2 != 0 && shipType == 1) SecondShot::Schedule();
 }
 
+void ReleaseShipKeys() {
+    keyStateLeft = keyStateRight = keyStateUp = keyStateDown = 0;
+    keyStateZ = keyStateX = keyStateShift = keyStateCtrl = 0;
+}
+
 void ReadPlayerKeys() {
     kzInput::UpdateKey(vk::kLeft, &keyStateLeft);
     kzInput::UpdateKey(vk::kRight, &keyStateRight);
@@ -81,10 +86,7 @@ void ReadPlayerKeys() {
     kzInput::UpdateKey(vk::kShift, &keyStateShift);
     kzInput::UpdateKey(vk::kCtrl, &keyStateCtrl);
     // The game-over banner blocks the keyboard only; the mouse and the joystick still act.
-    if (gameOver != 0) {
-        keyStateLeft = keyStateRight = keyStateUp = keyStateDown = 0;
-        keyStateZ = keyStateX = keyStateShift = keyStateCtrl = 0;
-    }
+    if (gameOver != 0) ReleaseShipKeys();
 
     bool moves = shipType == 1 || shipType == 2;
     float speed = ShipSpeed(shipType);

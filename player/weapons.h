@@ -9,6 +9,8 @@
 // Edge states of the eight keys the ship reads, once a frame.
 extern KeyState keyStateLeft, keyStateRight, keyStateUp, keyStateDown;
 extern KeyState keyStateZ, keyStateX, keyStateShift, keyStateCtrl;
+// All eight as if never pressed.
+void ReleaseShipKeys();
 
 // The virtual keys the ship reads.
 namespace vk {

@@ -64,9 +64,7 @@ void ForgetEarlierGames() {
     specialAttackActive = 0;
     life = gameOver = 0;
     // The ship's keys as never pressed: one held down in an earlier game would act at once.
-    for (KeyState* key : {&keyStateLeft, &keyStateRight, &keyStateUp, &keyStateDown, &keyStateZ,
-                          &keyStateX, &keyStateShift, &keyStateCtrl})
-        *key = 0;
+    ReleaseShipKeys();
     ResetDeathFragments();
 }
 

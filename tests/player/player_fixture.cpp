@@ -24,8 +24,7 @@ void PlayerTest::SetUp() {
     kzDraw::SetClip(LayoutProfile::fieldLeft, LayoutProfile::fieldTop, LayoutProfile::fieldRight,
                     LayoutProfile::screenHeight);
     kzInput::InitState();
-    keyStateLeft = keyStateRight = keyStateUp = keyStateDown = 0;
-    keyStateZ = keyStateX = keyStateShift = keyStateCtrl = 0;
+    ReleaseShipKeys();
     secondShotFlash = 0;
     ResetGame();
     ResetStage();
