@@ -2,26 +2,14 @@
 
 #include "framework/draw/kz_draw.h"
 #include "game/flow/assets.h"
+#include "tests/support/strip_picture.h"
 
 namespace enemy_test {
 
+using testing_support::Filled;
+using testing_support::Strip;
+
 namespace {
-
-// A strip of cells, cell n in colour(n).
-template <typename Colour>
-ImageHandle Strip(int cellWidth, int cells, int height, Colour colour) {
-    const ImageHandle handle = kzDraw::CreateObject(cellWidth * cells, height, 1);
-    Surface16* surface = kzDraw::ObjectSurface(handle);
-    EXPECT_NE(surface, nullptr);
-    if (!surface) return handle;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < cellWidth * cells; ++x) surface->Row(y)[x] = colour(x / cellWidth);
-    return handle;
-}
-
-ImageHandle Filled(int width, int height, uint16_t colour) {
-    return Strip(width, 1, height, [colour](int) { return colour; });
-}
 
 ImageHandle* const kHandles[] = {&img::SZAK21,  &img::SZAK22, &img::SZAK30,  &img::SZAK31,
                                  &img::SZAK32,  &img::SZAK33, &img::SZAK40,  &img::SZAK41,

@@ -15,31 +15,13 @@
 #include "layout/layout_profile.h"
 #include "player/player.h"
 #include "tests/enemies/craft_fixture.h"
+#include "tests/support/strip_picture.h"
 
 namespace {
 
-using enemy_test::CraftTest, enemy_test::EnemyTest, enemy_test::kStep, enemy_test::StripCell;
-
-// Where the tests put slot 0, on whole pixels.
-constexpr int kSlotX = LayoutProfile::fieldLeft + 100, kSlotY = 100;
-
-// A strip of square cells, cell n painted by paint(n, x within the cell).
-template <typename Paint>
-ImageHandle Strip(int cellSize, int cells, Paint paint) {
-    const ImageHandle handle = kzDraw::CreateObject(cellSize * cells, cellSize, 1);
-    Surface16* surface = kzDraw::ObjectSurface(handle);
-    EXPECT_NE(surface, nullptr);
-    if (!surface) return handle;
-    for (int y = 0; y < cellSize; ++y)
-        for (int x = 0; x < cellSize * cells; ++x)
-            surface->Row(y)[x] = paint(x / cellSize, x % cellSize);
-    return handle;
-}
-
-// Cell n in a red of its own; drawn on black, additively or not, it shows as itself.
-constexpr uint16_t Red(int n) {
-    return static_cast<uint16_t>((n + 1) << 11);
-}
+using enemy_test::CraftTest, enemy_test::EnemyTest, enemy_test::kSlotX, enemy_test::kSlotY,
+    enemy_test::kStep, enemy_test::StripCell;
+using testing_support::RedCell, testing_support::Strip;
 
 // ---- Bodies ----
 
@@ -96,7 +78,7 @@ TEST_F(CraftTest, EveryBodyIsDrawnToItsOwnSizeAndNoFurther) {
 
 // The descender's blast is the main 80x80 sprite alone, so every pixel of it is its cell's.
 TEST_F(EnemyTest, BlastDrawsCellFOfItsStripWholeOnEachOfItsSixteenDraws) {
-    img::ZBAK2B = Strip(80, 8, [](int n, int) { return Red(n); });
+    img::ZBAK2B = Strip(80, 8, 80, RedCell);
     for (int effects : {1, 0}) {
         effectsFlag = effects;
         EnemySlot& slot = Szak1DescenderA::slots[0];
@@ -109,8 +91,8 @@ TEST_F(EnemyTest, BlastDrawsCellFOfItsStripWholeOnEachOfItsSixteenDraws) {
             SCOPED_TRACE(testing::Message() << "effects " << effects << " draw " << draw);
             kzDraw::Clear();
             Szak1DescenderA::Draw(0, 0);
-            EXPECT_EQ(Pixel(kSlotX, kSlotY), Red(draw % 8));
-            EXPECT_EQ(Pixel(kSlotX + 79, kSlotY + 79), Red(draw % 8));
+            EXPECT_EQ(Pixel(kSlotX, kSlotY), RedCell(draw % 8));
+            EXPECT_EQ(Pixel(kSlotX + 79, kSlotY + 79), RedCell(draw % 8));
             EXPECT_EQ(Pixel(kSlotX + 80, kSlotY), 0);
             EXPECT_EQ(Pixel(kSlotX, kSlotY + 80), 0);
         }
@@ -192,7 +174,7 @@ TEST_F(CraftTest, APhaseLandingOnALegsEdgeTakesThatLeg) {
 // frame drawn over another leaves the other visible.
 TEST_F(CraftTest, SweeperShowsBothFramesWhereTwoLegsMeetAndTheLastUpToOneHundred) {
     const ImageHandle banded =
-        Strip(100, 5, [](int n, int x) { return x / 20 == n ? StripCell(n) : uint16_t{0}; });
+        Strip(100, 5, 100, [](int n, int x) { return x / 20 == n ? StripCell(n) : uint16_t{0}; });
     img::SZAK30 = banded;
     struct Shown {
         float phase;
