@@ -87,6 +87,32 @@ void ExpectLegs(std::span<EnemySlot> slots, void (*spawn)(int, int), void (*move
     EXPECT_EQ(slot.movePhase, 0);
 }
 
+void ExpectLegEdges(std::span<EnemySlot> slots, void (*move)(int, int), float rate,
+                    const std::array<Leg, 5>& legs) {
+    struct Landing {
+        float phase;
+        int leg;
+    };
+    const float step = rate * kStep;
+    EnemySlot& slot = slots[0];
+    for (const Landing& at :
+         {Landing{0 + step, 0}, Landing{10, 0}, Landing{11, 1}, Landing{20, 1}, Landing{21, 2},
+          Landing{30, 2}, Landing{31, 3}, Landing{40, 3}, Landing{41, 4}, Landing{100, 4}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << at.phase);
+        slot = EnemySlot{};
+        slot.active = 1;
+        slot.x = LayoutProfile::offsetX + 200;
+        slot.y = 200;
+        slot.vx = 64;
+        slot.vy = -32;
+        slot.movePhase = at.phase - step;
+        move(0, 0);
+        ASSERT_EQ(slot.movePhase, at.phase);
+        EXPECT_EQ(slot.vx, legs[at.leg].vx);
+        EXPECT_EQ(slot.vy, legs[at.leg].vy);
+    }
+}
+
 void CraftTest::SetUp() {
     EnemyTest::SetUp();
     img::SZAK21 = Filled(90, 90, kBodyColour);
