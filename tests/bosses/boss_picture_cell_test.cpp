@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tests/bosses/boss_fixture.h"
+#include "tests/support/strip_picture.h"
 
 namespace {
 
@@ -12,18 +13,11 @@ using boss_test::BossTest;
 
 constexpr uint16_t kBody = 0x001F;
 
-// Cell n of a strip in a colour of its own, none of them black (the colour key).
-constexpr uint16_t Cell(int n) {
-    return static_cast<uint16_t>((n + 1) << 11);
-}
+using testing_support::RedCell;
 
+// A strip of square cells, cell n in RedCell(n), made and keyed as the boss pictures are.
 ImageHandle Strip(int cellSize, int cells) {
-    const ImageHandle handle = kzDraw::CreateObject(cellSize * cells, cellSize, 2);
-    Surface16* s = kzDraw::ObjectSurface(handle);
-    for (int y = 0; y < cellSize; ++y)
-        for (int x = 0; x < cellSize * cells; ++x) s->Row(y)[x] = Cell(x / cellSize);
-    s->colorKey = 0;
-    return handle;
+    return testing_support::Strip(cellSize, cells, cellSize, RedCell, 2, 0);
 }
 
 struct BodyCase {
@@ -92,8 +86,8 @@ TEST_F(BossTest, DamageFireDrawsTheCellOfItsFrameWhole) {
             Boss(c.boss).draw(0, 0);
             for (const Flame& flame : c.flames) {
                 const int x = bx + flame.dx, y = by + flame.dy + flame.step * f;
-                EXPECT_EQ(PixelAt(x, y), Cell(f)) << flame.dx;
-                EXPECT_EQ(PixelAt(x + 79, y + 79), Cell(f)) << flame.dx;
+                EXPECT_EQ(PixelAt(x, y), RedCell(f)) << flame.dx;
+                EXPECT_EQ(PixelAt(x + 79, y + 79), RedCell(f)) << flame.dx;
             }
         }
     }
@@ -117,10 +111,10 @@ TEST_F(BossTest, DeathExplosionsDrawTheCellOfTheirFrameWhole) {
             small.x = smallX, small.y = smallY, small.frame = frame;
             kzDraw::Clear();
             Boss(boss).die(0, 0);
-            EXPECT_EQ(PixelAt(bigX, bigY), Cell(frame % 4));
-            EXPECT_EQ(PixelAt(bigX + 159, bigY + 159), Cell(frame % 4));
-            EXPECT_EQ(PixelAt(smallX, smallY), Cell(frame));
-            EXPECT_EQ(PixelAt(smallX + 59, smallY + 59), Cell(frame));
+            EXPECT_EQ(PixelAt(bigX, bigY), RedCell(frame % 4));
+            EXPECT_EQ(PixelAt(bigX + 159, bigY + 159), RedCell(frame % 4));
+            EXPECT_EQ(PixelAt(smallX, smallY), RedCell(frame));
+            EXPECT_EQ(PixelAt(smallX + 59, smallY + 59), RedCell(frame));
         }
     }
 }

@@ -2,26 +2,14 @@
 
 #include "framework/draw/kz_draw.h"
 #include "game/flow/assets.h"
+#include "tests/support/strip_picture.h"
 
 namespace enemy_test {
 
+using testing_support::Filled;
+using testing_support::Strip;
+
 namespace {
-
-// A strip of cells, cell n in colour(n).
-template <typename Colour>
-ImageHandle Strip(int cellWidth, int cells, int height, Colour colour) {
-    const ImageHandle handle = kzDraw::CreateObject(cellWidth * cells, height, 1);
-    Surface16* surface = kzDraw::ObjectSurface(handle);
-    EXPECT_NE(surface, nullptr);
-    if (!surface) return handle;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < cellWidth * cells; ++x) surface->Row(y)[x] = colour(x / cellWidth);
-    return handle;
-}
-
-ImageHandle Filled(int width, int height, uint16_t colour) {
-    return Strip(width, 1, height, [colour](int) { return colour; });
-}
 
 ImageHandle* const kHandles[] = {&img::SZAK21,  &img::SZAK22, &img::SZAK30,  &img::SZAK31,
                                  &img::SZAK32,  &img::SZAK33, &img::SZAK40,  &img::SZAK41,
@@ -97,6 +85,32 @@ void ExpectLegs(std::span<EnemySlot> slots, void (*spawn)(int, int), void (*move
     slot.movePhase = 100.9f;
     move(0, 0);
     EXPECT_EQ(slot.movePhase, 0);
+}
+
+void ExpectLegEdges(std::span<EnemySlot> slots, void (*move)(int, int), float rate,
+                    const std::array<Leg, 5>& legs) {
+    struct Landing {
+        float phase;
+        int leg;
+    };
+    const float step = rate * kStep;
+    EnemySlot& slot = slots[0];
+    for (const Landing& at :
+         {Landing{0 + step, 0}, Landing{10, 0}, Landing{11, 1}, Landing{20, 1}, Landing{21, 2},
+          Landing{30, 2}, Landing{31, 3}, Landing{40, 3}, Landing{41, 4}, Landing{100, 4}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << at.phase);
+        slot = EnemySlot{};
+        slot.active = 1;
+        slot.x = LayoutProfile::offsetX + 200;
+        slot.y = 200;
+        slot.vx = 64;
+        slot.vy = -32;
+        slot.movePhase = at.phase - step;
+        move(0, 0);
+        ASSERT_EQ(slot.movePhase, at.phase);
+        EXPECT_EQ(slot.vx, legs[at.leg].vx);
+        EXPECT_EQ(slot.vy, legs[at.leg].vy);
+    }
 }
 
 void CraftTest::SetUp() {

@@ -54,6 +54,13 @@ struct Leg {
 void ExpectLegs(std::span<EnemySlot> slots, void (*spawn)(int, int), void (*move)(int, int),
                 float rate, const std::array<Leg, 5>& legs);
 
+// Puts slot 0 in the middle of the field with a velocity of (64, -32) px/s and a phase one step
+// of 1/64 s short of each edge of the leg windows, and moves it once: the phase lands exactly on
+// the edge, and the leg whose window holds it gives the velocity. The windows, edges inside:
+// up to 10, 11 to 20, 21 to 30, 31 to 40, 41 to 100.
+void ExpectLegEdges(std::span<EnemySlot> slots, void (*move)(int, int), float rate,
+                    const std::array<Leg, 5>& legs);
+
 class CraftTest : public EnemyTest {
   protected:
     void SetUp() override;

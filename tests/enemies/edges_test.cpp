@@ -1,45 +1,24 @@
-// The enemies on the edges of their windows and strips: a phase that lands exactly on a leg's
-// last value, a seeker exactly level with the ship, a sweeper's body frames where two legs meet,
-// and the cell of the blast strip each explosion frame draws. Strips whose cells each have a
-// colour of their own show a cell taken one pixel off, or the neighbour's, where a solid
-// picture would not.
+// The enemies on the edges of their pictures and windows: every body drawn to its own size, a
+// seeker exactly level with the ship, and the cell of the blast strip each explosion frame draws.
+// Strips whose cells each have a colour of their own show a cell taken one pixel off, or the
+// neighbour's, where a solid picture would not.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <initializer_list>
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
 #include "game/flow/assets.h"
 #include "game/world/game_state.h"
-#include "layout/layout_profile.h"
 #include "player/player.h"
 #include "tests/enemies/craft_fixture.h"
+#include "tests/support/strip_picture.h"
 
 namespace {
 
-using enemy_test::CraftTest, enemy_test::EnemyTest, enemy_test::kStep, enemy_test::StripCell;
-
-// Where the tests put slot 0, on whole pixels.
-constexpr int kSlotX = LayoutProfile::fieldLeft + 100, kSlotY = 100;
-
-// A strip of square cells, cell n painted by paint(n, x within the cell).
-template <typename Paint>
-ImageHandle Strip(int cellSize, int cells, Paint paint) {
-    const ImageHandle handle = kzDraw::CreateObject(cellSize * cells, cellSize, 1);
-    Surface16* surface = kzDraw::ObjectSurface(handle);
-    EXPECT_NE(surface, nullptr);
-    if (!surface) return handle;
-    for (int y = 0; y < cellSize; ++y)
-        for (int x = 0; x < cellSize * cells; ++x)
-            surface->Row(y)[x] = paint(x / cellSize, x % cellSize);
-    return handle;
-}
-
-// Cell n in a red of its own; drawn on black, additively or not, it shows as itself.
-constexpr uint16_t Red(int n) {
-    return static_cast<uint16_t>((n + 1) << 11);
-}
+using enemy_test::CraftTest, enemy_test::EnemyTest, enemy_test::kSlotX, enemy_test::kSlotY,
+    enemy_test::kStep;
+using testing_support::RedCell, testing_support::Strip;
 
 // ---- Bodies ----
 
@@ -96,7 +75,7 @@ TEST_F(CraftTest, EveryBodyIsDrawnToItsOwnSizeAndNoFurther) {
 
 // The descender's blast is the main 80x80 sprite alone, so every pixel of it is its cell's.
 TEST_F(EnemyTest, BlastDrawsCellFOfItsStripWholeOnEachOfItsSixteenDraws) {
-    img::ZBAK2B = Strip(80, 8, [](int n, int) { return Red(n); });
+    img::ZBAK2B = Strip(80, 8, 80, RedCell);
     for (int effects : {1, 0}) {
         effectsFlag = effects;
         EnemySlot& slot = Szak1DescenderA::slots[0];
@@ -109,8 +88,8 @@ TEST_F(EnemyTest, BlastDrawsCellFOfItsStripWholeOnEachOfItsSixteenDraws) {
             SCOPED_TRACE(testing::Message() << "effects " << effects << " draw " << draw);
             kzDraw::Clear();
             Szak1DescenderA::Draw(0, 0);
-            EXPECT_EQ(Pixel(kSlotX, kSlotY), Red(draw % 8));
-            EXPECT_EQ(Pixel(kSlotX + 79, kSlotY + 79), Red(draw % 8));
+            EXPECT_EQ(Pixel(kSlotX, kSlotY), RedCell(draw % 8));
+            EXPECT_EQ(Pixel(kSlotX + 79, kSlotY + 79), RedCell(draw % 8));
             EXPECT_EQ(Pixel(kSlotX + 80, kSlotY), 0);
             EXPECT_EQ(Pixel(kSlotX, kSlotY + 80), 0);
         }
@@ -141,88 +120,6 @@ TEST_F(EnemyTest, SeekerLevelWithTheShipKeepsItsVelocityFromEitherSide) {
             s.move(0, 0);
             ASSERT_EQ(slot.x, playerX);
             EXPECT_EQ(slot.vx, vx);
-        }
-    }
-}
-
-// ---- Phased paths ----
-
-// A phase that lands exactly on a leg's first or last value takes that leg; between two legs
-// the velocity stays. The sweeper and the rotor grow their phase by 25 a second.
-TEST_F(CraftTest, APhaseLandingOnALegsEdgeTakesThatLeg) {
-    struct Landing {
-        float phase;
-        float vx, vy;  // Szak30SweeperA; Szak41RotorA mirrors vx, and its last leg is -180
-    };
-    struct Family {
-        std::span<EnemySlot> slots;
-        void (*move)(int, int);
-        float mirror;
-        float lastVx;
-    };
-    const float step = 25 * kStep;
-    for (const Family& f : {Family{Szak30SweeperA::slots, Szak30SweeperA::Move, 1, 410},
-                            Family{Szak41RotorA::slots, Szak41RotorA::Move, -1, -180}}) {
-        for (const Landing& at :
-             {Landing{0 + step, 0, 220}, Landing{10, 0, 220}, Landing{11, 110, 220},
-              Landing{20, 110, 220}, Landing{21, 210, 220}, Landing{30, 210, 220},
-              Landing{31, 310, 220}, Landing{40, 310, 220}, Landing{41, 0, 0},
-              Landing{100, 0, 0}}) {
-            SCOPED_TRACE(testing::Message() << "mirror " << f.mirror << " phase " << at.phase);
-            EnemySlot& slot = f.slots[0];
-            slot = EnemySlot{};
-            slot.active = 1;
-            slot.x = LayoutProfile::offsetX + 200;
-            slot.y = 200;
-            slot.vx = 64;
-            slot.vy = -32;
-            slot.movePhase = at.phase - step;
-            f.move(0, 0);
-            ASSERT_EQ(slot.movePhase, at.phase);
-            const bool last = at.phase >= 41;
-            EXPECT_EQ(slot.vx, last ? f.lastVx : at.vx * f.mirror);
-            EXPECT_EQ(slot.vy, last ? 0 : at.vy);
-        }
-    }
-}
-
-// ---- Sweeper bodies ----
-
-// Cell n of each strip shows only in its own band of 20 columns, the rest colour key, so every
-// frame drawn over another leaves the other visible.
-TEST_F(CraftTest, SweeperShowsBothFramesWhereTwoLegsMeetAndTheLastUpToOneHundred) {
-    const ImageHandle banded =
-        Strip(100, 5, [](int n, int x) { return x / 20 == n ? StripCell(n) : uint16_t{0}; });
-    img::SZAK30 = banded;
-    struct Shown {
-        float phase;
-        std::initializer_list<int> frames;  // of the A family's strip; the B family's is reversed
-    };
-    struct Family {
-        std::span<EnemySlot> slots;
-        void (*draw)(int, int);
-        bool reversed;
-    };
-    for (const Family& f : {Family{Szak30SweeperA::slots, Szak30SweeperA::Draw, false},
-                            Family{Szak30SweeperB::slots, Szak30SweeperB::Draw, true}}) {
-        for (const Shown& shown : {Shown{0, {0}}, Shown{10, {0, 1}}, Shown{20, {1, 2}},
-                                   Shown{30, {2, 3}}, Shown{40, {3, 4}}, Shown{100, {4}}}) {
-            SCOPED_TRACE(testing::Message()
-                         << "reversed " << f.reversed << " phase " << shown.phase);
-            EnemySlot& slot = f.slots[0];
-            slot = EnemySlot{};
-            slot.active = 1;
-            slot.x = kSlotX;
-            slot.y = kSlotY;
-            slot.movePhase = shown.phase;
-            kzDraw::Clear();
-            f.draw(0, 0);
-            for (int band = 0; band < 5; ++band) {
-                bool drawn = false;
-                for (int frame : shown.frames) drawn |= (f.reversed ? 4 - frame : frame) == band;
-                EXPECT_EQ(Pixel(kSlotX + 20 * band + 10, kSlotY + 50), drawn ? StripCell(band) : 0)
-                    << "band " << band;
-            }
         }
     }
 }

@@ -13,20 +13,13 @@
 #include "layout/layout_profile.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
+#include "tests/support/strip_picture.h"
 
 namespace enemy_test {
 
-namespace {
+using testing_support::Filled;
 
-ImageHandle Filled(int width, int height, uint16_t colour) {
-    const ImageHandle handle = kzDraw::CreateObject(width, height, 1);
-    Surface16* surface = kzDraw::ObjectSurface(handle);
-    EXPECT_NE(surface, nullptr);
-    if (!surface) return handle;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) surface->Row(y)[x] = colour;
-    return handle;
-}
+namespace {
 
 // A short 8-bit mono sound, long enough to be still playing when the test looks.
 void WriteWave(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
+#include "layout/layout_profile.h"
 #include "tests/support/framework_fixture.h"
 
 namespace enemy_test {
@@ -22,6 +23,10 @@ constexpr uint16_t kDebrisColour = 0x07E0;  // green: the debris strip
 constexpr uint16_t kBulletColour = 0x0010;  // dim blue: every bullet
 constexpr uint16_t kFlameColour = 0x8000;   // dark red: the carrier's exhaust
 constexpr uint16_t kMarkerColour = 0xFFFF;  // white: the lock marker
+
+// Where the drawing tests put slot 0, on whole pixels inside the field.
+constexpr int kSlotX = LayoutProfile::fieldLeft + 100;
+constexpr int kSlotY = 100;
 
 // One frame's step in seconds: a power of two, so that positions come out exact.
 constexpr float kStep = 1.0f / 64.0f;

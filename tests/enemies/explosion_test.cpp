@@ -8,7 +8,6 @@
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
 #include "game/world/game_state.h"
-#include "layout/layout_profile.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace {
@@ -18,8 +17,8 @@ using enemy_test::kBlastColour;
 using enemy_test::kBodyColour;
 using enemy_test::kDebrisColour;
 
-constexpr int kSlotX = LayoutProfile::fieldLeft + 100;
-constexpr int kSlotY = 100;
+using enemy_test::kSlotX;
+using enemy_test::kSlotY;
 
 void PlaceLive(EnemySlot& slot) {
     slot.active = 1;

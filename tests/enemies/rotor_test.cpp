@@ -1,6 +1,6 @@
 // The rotors: their order of arrival and entry points, the legs of their phased paths and the
-// rate of each, the spin that runs on whatever happens, their exits and lock points, and their
-// explosions.
+// rate of each, a phase landing on a leg's edge, the spin that runs on whatever happens, their
+// exits and lock points, and their explosions.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -102,6 +102,11 @@ TEST_P(Rotor, ComesInOneSlotEveryThirtyCallsWithItsLockParked) {
 TEST_P(Rotor, EachLegTakesItsVelocityAfterTheStepAtTheFamilyRate) {
     const RotorCase& c = GetParam();
     enemy_test::ExpectLegs(c.slots, c.spawn, c.move, c.rate, c.legs);
+}
+
+TEST_P(Rotor, APhaseLandingOnALegsEdgeTakesThatLeg) {
+    const RotorCase& c = GetParam();
+    enemy_test::ExpectLegEdges(c.slots, c.move, c.rate, c.legs);
 }
 
 TEST_P(Rotor, LeavesPastItsBoundsForItsOwnParkingPoint) {

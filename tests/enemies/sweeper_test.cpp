@@ -1,9 +1,11 @@
 // The sweepers: the five slots' order of arrival, their entry points, the legs of their phased
-// paths and the rate of each, the exits, the body cell each leg shows, the explosions, and the
-// aimed singles of the B families.
+// paths and the rate of each, a phase landing on a leg's edge, the exits, the body cell each leg
+// shows and both where two legs meet, the explosions, and the aimed singles of the B families.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <ostream>
 #include <span>
@@ -14,14 +16,18 @@
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
+#include "game/flow/assets.h"
 #include "game/world/game_state.h"
 #include "player/player.h"
 #include "tests/enemies/craft_fixture.h"
+#include "tests/support/strip_picture.h"
 
 namespace {
 
 using enemy_test::By;
 using enemy_test::CraftTest;
+using enemy_test::kSlotX;
+using enemy_test::kSlotY;
 using enemy_test::kStep;
 
 constexpr float kOffsetX = By(0, 80);
@@ -150,6 +156,11 @@ TEST_P(Sweeper, EachLegTakesItsVelocityAfterTheStepAtTheFamilyRate) {
     enemy_test::ExpectLegs(c.slots, c.spawn, c.move, c.rate, c.legs);
 }
 
+TEST_P(Sweeper, APhaseLandingOnALegsEdgeTakesThatLeg) {
+    const SweeperCase& c = GetParam();
+    enemy_test::ExpectLegEdges(c.slots, c.move, c.rate, c.legs);
+}
+
 TEST_P(Sweeper, LeavesOnlyPastItsExitsAndParks) {
     const SweeperCase& c = GetParam();
     frameSeconds = 0;
@@ -175,6 +186,40 @@ TEST_P(Sweeper, ShowsTheCellOfItsLegAndNoneAfterTheLast) {
         EXPECT_EQ(Pixel(static_cast<int>(kOffsetX) + 250, 250),
                   cell < 0 ? 0 : enemy_test::StripCell(cell))
             << shown.phase;
+    }
+}
+
+// Cell n of each strip shows only in its own band of 20 columns, the rest colour key, so every
+// cell drawn over another leaves the other visible.
+TEST_P(Sweeper, ShowsBothCellsWhereTwoLegsMeetAndTheLastUpToOneHundred) {
+    const SweeperCase& c = GetParam();
+    const ImageHandle banded = testing_support::Strip(100, 5, 100, [](int n, int x) {
+        return x / 20 == n ? enemy_test::StripCell(n) : uint16_t{0};
+    });
+    for (ImageHandle* strip : {&img::SZAK30, &img::SZAK31, &img::SZAK32, &img::SZAK33})
+        *strip = banded;
+    struct Shown {
+        float phase;
+        std::initializer_list<int> cells;  // of an A family's strip; a B family's is reversed
+    };
+    EnemySlot& slot = c.slots[0];
+    for (const Shown& shown : {Shown{0, {0}}, Shown{10, {0, 1}}, Shown{20, {1, 2}},
+                               Shown{30, {2, 3}}, Shown{40, {3, 4}}, Shown{100, {4}}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << shown.phase);
+        slot = EnemySlot{};
+        slot.active = 1;
+        slot.x = kSlotX;
+        slot.y = kSlotY;
+        slot.movePhase = shown.phase;
+        kzDraw::Clear();
+        c.draw(0, 0);
+        for (int band = 0; band < 5; ++band) {
+            bool drawn = false;
+            for (int cell : shown.cells) drawn |= (c.familyA ? cell : 4 - cell) == band;
+            EXPECT_EQ(Pixel(kSlotX + 20 * band + 10, kSlotY + 50),
+                      drawn ? enemy_test::StripCell(band) : 0)
+                << "band " << band;
+        }
     }
 }
 

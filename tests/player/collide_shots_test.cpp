@@ -28,15 +28,20 @@ struct Box {
     int left, right, top, bottom;
 };
 
-// ---- Every family, main-shot column ----
+// ---- Every family, in every column ----
+
+struct Edges {
+    int low, high;
+};
 
 struct FamilyCase;
 void PrintTo(const FamilyCase& c, std::ostream* os);
 struct FamilyCase {
     std::string name;
     std::span<EnemySlot> slots;
-    Box box;
+    Box box;  // main shot
     int points;
+    Edges second, special;  // x ranges; the y range is the main box's
 };
 void PrintTo(const FamilyCase& c, std::ostream* os) {
     *os << c.name;
@@ -44,8 +49,8 @@ void PrintTo(const FamilyCase& c, std::ostream* os) {
 
 class FamilyBox : public PlayerTest, public testing::WithParamInterface<FamilyCase> {
   protected:
-    // One main-shot point against a fresh slot 0; true when it marked the slot.
-    bool Shoot(int px, int py) {
+    // One projectile point of the kind against a fresh slot 0; true when it marked the slot.
+    static bool Shoot(ProjectileKind kind, int px, int py) {
         EnemySlot& slot = GetParam().slots[0];
         slot.x = kAtX;
         slot.y = kAtY;
@@ -54,92 +59,16 @@ class FamilyBox : public PlayerTest, public testing::WithParamInterface<FamilyCa
         slot.hitCount = 24;
         score = 0;
         int active = 1;
-        TestProjectileHits(ProjectileKind::Main, px, py, &active);
-        EXPECT_EQ(active, 1) << "an enemy never ends a shot";
-        EXPECT_EQ(score, slot.hitFlag == 1 ? GetParam().points : 0);
-        return slot.hitFlag == 1;
-    }
-};
-
-TEST_P(FamilyBox, BothCornersInsideAndOnePixelBeyondOutside) {
-    const Box& b = GetParam().box;
-    EXPECT_TRUE(Shoot(kEx + b.left, kEy + b.top));
-    EXPECT_TRUE(Shoot(kEx + b.right, kEy + b.bottom));
-    EXPECT_FALSE(Shoot(kEx + b.left - 1, kEy + b.top));
-    EXPECT_FALSE(Shoot(kEx + b.right + 1, kEy + b.bottom));
-    EXPECT_FALSE(Shoot(kEx + b.left, kEy + b.top - 1));
-    EXPECT_FALSE(Shoot(kEx + b.right, kEy + b.bottom + 1));
-}
-
-#define FAMILY(name, left, right, top, bottom, points)          \
-    FamilyCase {                                                \
-#name, name::slots, {left, right, top, bottom }, points \
-    }
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryFamily, FamilyBox,
-    testing::Values(
-        FAMILY(Szak10Carrier, -60, 70, -60, 50, 50), FAMILY(Szak3Riser, -40, 60, -60, 60, 250),
-        FAMILY(Szak4Riser, -40, 80, -60, 60, 250), FAMILY(Szak1DescenderA, -60, 60, -60, 50, 50),
-        FAMILY(Szak1DescenderB, -60, 60, -60, 50, 50), FAMILY(Szak6SeekerA, -60, 80, -60, 50, 50),
-        FAMILY(Szak6SeekerB, -60, 80, -60, 50, 50), FAMILY(Szak6Descender, -60, 80, -60, 50, 50),
-        FAMILY(Szak9Descender, -60, 80, -60, 50, 50), FAMILY(Szak6CrosserA, -60, 80, -60, 50, 50),
-        FAMILY(Szak6CrosserB, -60, 80, -60, 50, 50), FAMILY(Szak12Descender, -60, 80, -60, 50, 50),
-        FAMILY(Szak13CrosserA, -60, 80, -60, 50, 50), FAMILY(Szak13CrosserB, -60, 80, -60, 50, 50),
-        FAMILY(Szak52GunshipA, 0, 140, -60, 50, 50), FAMILY(Szak52GunshipB, 0, 140, -60, 50, 50),
-        FAMILY(Szak21DrifterA, 0, 30, -60, 50, 50), FAMILY(Szak21DrifterB, 0, 30, -60, 50, 50),
-        FAMILY(Szak21DrifterC, 0, 30, -60, 50, 50), FAMILY(Szak22DrifterA, 0, 30, -60, 50, 50),
-        FAMILY(Szak22DrifterB, 0, 30, -60, 50, 50), FAMILY(Szak22DrifterC, 0, 30, -60, 50, 50),
-        FAMILY(Szak30SweeperA, 0, 40, -60, 50, 50), FAMILY(Szak31SweeperA, 0, 40, -60, 50, 50),
-        FAMILY(Szak32SweeperA, 0, 40, -60, 50, 50), FAMILY(Szak33SweeperA, 0, 40, -60, 50, 50),
-        FAMILY(Szak30SweeperB, 0, 40, -60, 50, 50), FAMILY(Szak31SweeperB, 0, 40, -60, 50, 50),
-        FAMILY(Szak32SweeperB, 0, 40, -60, 50, 50), FAMILY(Szak33SweeperB, 0, 40, -60, 50, 50),
-        FAMILY(Szak40RotorA, 0, 60, -60, 50, 250), FAMILY(Szak41RotorA, 0, 60, -60, 50, 250),
-        FAMILY(Szak40RotorB, 0, 60, -60, 50, 250), FAMILY(Szak41RotorB, 0, 60, -60, 50, 250),
-        // Its right edge is mended to its siblings' +80.
-        FAMILY(Szak50GunshipA, 60, 80, -60, 50, 50), FAMILY(Szak51Gunship, 60, 120, -60, 50, 50),
-        FAMILY(Szak52GunshipC, 60, 80, -60, 50, 50), FAMILY(Szak53GunshipA, 60, 80, -60, 50, 300),
-        FAMILY(Szak53GunshipB, 60, 80, -60, 50, 300), FAMILY(Szak50GunshipB, 60, 80, -60, 50, 300),
-        FAMILY(Szak50GunshipC, 60, 80, -60, 50, 300), FAMILY(Szak54GunshipA, 60, 80, -60, 50, 300),
-        FAMILY(Szak54GunshipB, 60, 80, -60, 50, 300),
-        FAMILY(Szak60Gunship, 60, 180, -60, 200, 500)),
-    [](const testing::TestParamInfo<FamilyCase>& info) { return info.param.name; });
-
-#undef FAMILY
-
-// ---- Every family, second-shot and special-shot columns ----
-
-struct Edges {
-    int low, high;
-};
-
-struct ColumnCase {
-    std::string name;
-    std::span<EnemySlot> slots;
-    Edges y;
-    Edges second, special;
-};
-void PrintTo(const ColumnCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ShotColumn : public PlayerTest, public testing::WithParamInterface<ColumnCase> {
-  protected:
-    // One projectile point of the kind against a fresh slot 0 at (kAtX, kAtY); true when it
-    // marked the slot.
-    static bool Shoot(ProjectileKind kind, int px, int py) {
-        EnemySlot& slot = GetParam().slots[0];
-        slot.x = kAtX;
-        slot.y = kAtY;
-        slot.hitFlag = 0;
-        // The heavy gunship has already counted 24 frames; the other families never read it.
-        slot.hitCount = 24;
-        int active = 1;
         TestProjectileHits(kind, px, py, &active);
+        EXPECT_EQ(active, 1) << "an enemy never ends a shot";
+        if (kind == ProjectileKind::Main) {
+            EXPECT_EQ(score, slot.hitFlag == 1 ? GetParam().points : 0);
+        }
         return slot.hitFlag == 1;
     }
+    // All four corners of the column's box inside, one pixel beyond each edge outside.
     static void ExpectEdges(ProjectileKind kind, Edges x) {
-        const Edges y = GetParam().y;
+        const Edges y{GetParam().box.top, GetParam().box.bottom};
         EXPECT_TRUE(Shoot(kind, kEx + x.low, kEy + y.low));
         EXPECT_TRUE(Shoot(kind, kEx + x.high, kEy + y.high));
         EXPECT_TRUE(Shoot(kind, kEx + x.low, kEy + y.high));
@@ -151,91 +80,81 @@ class ShotColumn : public PlayerTest, public testing::WithParamInterface<ColumnC
     }
 };
 
-TEST_P(ShotColumn, SecondShotHitsOnEveryEdgeAndNotOnePixelBeyond) {
+TEST_P(FamilyBox, BothCornersInsideAndOnePixelBeyondOutside) {
+    const Box& b = GetParam().box;
+    EXPECT_TRUE(Shoot(ProjectileKind::Main, kEx + b.left, kEy + b.top));
+    EXPECT_TRUE(Shoot(ProjectileKind::Main, kEx + b.right, kEy + b.bottom));
+    EXPECT_FALSE(Shoot(ProjectileKind::Main, kEx + b.left - 1, kEy + b.top));
+    EXPECT_FALSE(Shoot(ProjectileKind::Main, kEx + b.right + 1, kEy + b.bottom));
+    EXPECT_FALSE(Shoot(ProjectileKind::Main, kEx + b.left, kEy + b.top - 1));
+    EXPECT_FALSE(Shoot(ProjectileKind::Main, kEx + b.right, kEy + b.bottom + 1));
+}
+
+TEST_P(FamilyBox, SecondShotHitsOnEveryEdgeAndNotOnePixelBeyond) {
     ExpectEdges(ProjectileKind::Second, GetParam().second);
 }
 
-TEST_P(ShotColumn, SpecialShotHitsOnEveryEdgeAndNotOnePixelBeyond) {
+TEST_P(FamilyBox, SpecialShotHitsOnEveryEdgeAndNotOnePixelBeyond) {
     ExpectEdges(ProjectileKind::Special, GetParam().special);
 }
 
-#define FAMILY(name, top, bottom, secondLeft, secondRight, specialLeft, specialRight) \
-    ColumnCase {                                                                      \
-#name, name::slots, {top, bottom }, {secondLeft, secondRight }, {             \
-            specialLeft, specialRight                                                 \
-        }                                                                             \
+// Each row: the main box {left, right, top, bottom} and its points, then the second and special
+// x ranges, in the weapons' order.
+#define FAMILY(name, ...)               \
+    FamilyCase {                        \
+#name, name::slots, __VA_ARGS__ \
     }
 
-// The y range and the second and special x ranges of each family, in the weapons' order.
-// Szak50GunshipA has no second-shot box that a shot can reach; its special box alone is here.
-INSTANTIATE_TEST_SUITE_P(EveryFamily, ShotColumn,
-                         testing::Values(FAMILY(Szak10Carrier, -60, 50, -40, 50, -20, 70),
-                                         FAMILY(Szak3Riser, -60, 60, -40, 60, 0, 60),
-                                         FAMILY(Szak4Riser, -60, 60, -40, 80, 0, 80),
-                                         FAMILY(Szak1DescenderA, -60, 50, -40, 40, -20, 60),
-                                         FAMILY(Szak1DescenderB, -60, 50, -40, 40, -20, 60),
-                                         FAMILY(Szak6SeekerA, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak6SeekerB, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak6Descender, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak9Descender, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak6CrosserA, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak6CrosserB, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak12Descender, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak13CrosserA, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak13CrosserB, -60, 50, -40, 60, -20, 80),
-                                         FAMILY(Szak52GunshipA, -60, 50, 0, 140, 0, 180),
-                                         FAMILY(Szak52GunshipB, -60, 50, 0, 140, 0, 180),
-                                         FAMILY(Szak21DrifterA, -60, 50, 0, 30, 0, 70),
-                                         FAMILY(Szak21DrifterB, -60, 50, 0, 30, 0, 70),
-                                         FAMILY(Szak21DrifterC, -60, 50, 0, 30, 0, 70),
-                                         FAMILY(Szak22DrifterA, -60, 50, 0, 30, 0, 70),
-                                         FAMILY(Szak22DrifterB, -60, 50, 0, 30, 0, 70),
-                                         FAMILY(Szak22DrifterC, -60, 50, 0, 30, 0, 70),
-                                         FAMILY(Szak30SweeperA, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak31SweeperA, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak32SweeperA, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak33SweeperA, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak30SweeperB, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak31SweeperB, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak32SweeperB, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak33SweeperB, -60, 50, 0, 40, 0, 80),
-                                         FAMILY(Szak40RotorA, -60, 50, 0, 60, 0, 100),
-                                         FAMILY(Szak41RotorA, -60, 50, 0, 60, 0, 100),
-                                         FAMILY(Szak40RotorB, -60, 50, 0, 60, 0, 100),
-                                         FAMILY(Szak41RotorB, -60, 50, 0, 60, 0, 100),
-                                         FAMILY(Szak51Gunship, -60, 50, 60, 120, 40, 180),
-                                         FAMILY(Szak52GunshipC, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak53GunshipA, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak53GunshipB, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak50GunshipB, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak50GunshipC, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak54GunshipA, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak54GunshipB, -60, 50, 60, 80, 40, 140),
-                                         FAMILY(Szak60Gunship, -60, 200, 60, 180, 40, 240)),
-                         [](const testing::TestParamInfo<ColumnCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryFamily, FamilyBox,
+    testing::Values(FAMILY(Szak10Carrier, {-60, 70, -60, 50}, 50, {-40, 50}, {-20, 70}),
+                    FAMILY(Szak3Riser, {-40, 60, -60, 60}, 250, {-40, 60}, {0, 60}),
+                    FAMILY(Szak4Riser, {-40, 80, -60, 60}, 250, {-40, 80}, {0, 80}),
+                    FAMILY(Szak1DescenderA, {-60, 60, -60, 50}, 50, {-40, 40}, {-20, 60}),
+                    FAMILY(Szak1DescenderB, {-60, 60, -60, 50}, 50, {-40, 40}, {-20, 60}),
+                    FAMILY(Szak6SeekerA, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak6SeekerB, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak6Descender, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak9Descender, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak6CrosserA, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak6CrosserB, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak12Descender, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak13CrosserA, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak13CrosserB, {-60, 80, -60, 50}, 50, {-40, 60}, {-20, 80}),
+                    FAMILY(Szak52GunshipA, {0, 140, -60, 50}, 50, {0, 140}, {0, 180}),
+                    FAMILY(Szak52GunshipB, {0, 140, -60, 50}, 50, {0, 140}, {0, 180}),
+                    FAMILY(Szak21DrifterA, {0, 30, -60, 50}, 50, {0, 30}, {0, 70}),
+                    FAMILY(Szak21DrifterB, {0, 30, -60, 50}, 50, {0, 30}, {0, 70}),
+                    FAMILY(Szak21DrifterC, {0, 30, -60, 50}, 50, {0, 30}, {0, 70}),
+                    FAMILY(Szak22DrifterA, {0, 30, -60, 50}, 50, {0, 30}, {0, 70}),
+                    FAMILY(Szak22DrifterB, {0, 30, -60, 50}, 50, {0, 30}, {0, 70}),
+                    FAMILY(Szak22DrifterC, {0, 30, -60, 50}, 50, {0, 30}, {0, 70}),
+                    FAMILY(Szak30SweeperA, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak31SweeperA, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak32SweeperA, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak33SweeperA, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak30SweeperB, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak31SweeperB, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak32SweeperB, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak33SweeperB, {0, 40, -60, 50}, 50, {0, 40}, {0, 80}),
+                    FAMILY(Szak40RotorA, {0, 60, -60, 50}, 250, {0, 60}, {0, 100}),
+                    FAMILY(Szak41RotorA, {0, 60, -60, 50}, 250, {0, 60}, {0, 100}),
+                    FAMILY(Szak40RotorB, {0, 60, -60, 50}, 250, {0, 60}, {0, 100}),
+                    FAMILY(Szak41RotorB, {0, 60, -60, 50}, 250, {0, 60}, {0, 100}),
+                    // Its second- and main-shot right edges are mended to its siblings' +80.
+                    FAMILY(Szak50GunshipA, {60, 80, -60, 50}, 50, {60, 80}, {40, 80}),
+                    FAMILY(Szak51Gunship, {60, 120, -60, 50}, 50, {60, 120}, {40, 180}),
+                    FAMILY(Szak52GunshipC, {60, 80, -60, 50}, 50, {60, 80}, {40, 140}),
+                    FAMILY(Szak53GunshipA, {60, 80, -60, 50}, 300, {60, 80}, {40, 140}),
+                    FAMILY(Szak53GunshipB, {60, 80, -60, 50}, 300, {60, 80}, {40, 140}),
+                    FAMILY(Szak50GunshipB, {60, 80, -60, 50}, 300, {60, 80}, {40, 140}),
+                    FAMILY(Szak50GunshipC, {60, 80, -60, 50}, 300, {60, 80}, {40, 140}),
+                    FAMILY(Szak54GunshipA, {60, 80, -60, 50}, 300, {60, 80}, {40, 140}),
+                    FAMILY(Szak54GunshipB, {60, 80, -60, 50}, 300, {60, 80}, {40, 140}),
+                    FAMILY(Szak60Gunship, {60, 180, -60, 200}, 500, {60, 180}, {40, 240})),
+    [](const testing::TestParamInfo<FamilyCase>& info) { return info.param.name; });
 
 #undef FAMILY
-
-// The special shot alone reaches Szak50GunshipA, from 40 to 80.
-TEST_F(PlayerTest, Szak50GunshipASpecialBoxRunsFromFortyToEighty) {
-    EnemySlot& slot = Szak50GunshipA::slots[0];
-    struct Point {
-        int px, py;
-        bool hits;
-    };
-    for (const Point& p : {Point{kEx + 40, kEy - 60, true}, Point{kEx + 80, kEy + 50, true},
-                           Point{kEx + 39, kEy - 60, false}, Point{kEx + 81, kEy + 50, false},
-                           Point{kEx + 40, kEy - 61, false}, Point{kEx + 80, kEy + 51, false}}) {
-        slot.x = kAtX;
-        slot.y = kAtY;
-        slot.hitFlag = 0;
-        int active = 1;
-        TestProjectileHits(ProjectileKind::Special, p.px, p.py, &active);
-        EXPECT_EQ(slot.hitFlag == 1, p.hits) << p.px - kEx << "," << p.py - kEy;
-    }
-}
 
 // ---- Columns, guards and truncation ----
 
