@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bosses/common/boss_pools.h"
 #include "framework/system/kz_system.h"
 #include "game/world/game_state.h"
 #include "player/weapons.h"
@@ -457,6 +458,12 @@ class BossRules : public PlayerTest {
     void SetUp() override {
         PlayerTest::SetUp();
         frameSeconds = 1.0f / 60;
+        // The stage reset keeps most bosses' hit marks, so a boss test run earlier in this
+        // process may have left one set.
+#define CLEAR_HIT_MARKS(number, startHp, lockCount, status) \
+    boss##number##State.hitFlag = boss##number##State.hitSeen = 0;
+        TOLVANE_BOSSES(CLEAR_HIT_MARKS)
+#undef CLEAR_HIT_MARKS
     }
 };
 
