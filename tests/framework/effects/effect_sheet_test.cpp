@@ -36,9 +36,6 @@ class EffectSheet : public ::testing::Test {
         plat::OpenWindow("Tolvane");
         ASSERT_EQ(kzDraw::Screen(640, 480, 0), 1);
         frameSeconds = 0.25f;
-        wavePhase = waveScrollPhase = waveTilePhase = 0.0f;
-        waveTileOffset = tileScrollX = tileScrollY = 0.0f;
-        waveSign = 1;
     }
 };
 

@@ -20,12 +20,6 @@ class RowEffect : public EffectTest {
   protected:
     void SetUp() override {
         EffectTest::SetUp();
-        wavePhase = 0.0f;
-        waveSign = 1;
-        tileScrollX = tileScrollY = 0.0f;
-        waveScrollPhase = waveScrollOffset = 0.0f;
-        waveTilePhase = waveTileOffset = 0.0f;
-        rollPhase = 0.0f;
         frameSeconds = 0.5f;
         FillBack(kFloor);
     }
