@@ -13,6 +13,7 @@
 namespace {
 
 using effects_test::EffectTest;
+using effects_test::Offset;
 
 constexpr uint16_t kFloor = 0x0001;
 
@@ -37,9 +38,6 @@ class RowEffect : public EffectTest {
         for (int x = 0; x < kWidth; ++x)
             if (Back().Row(y)[x] != kFloor) return x;
         return -1;
-    }
-    static int Offset(int amplitude, int degrees) {
-        return static_cast<int>(amplitude * std::cos(degrees * 6.283185307179586 / 360.0));
     }
 };
 
