@@ -235,9 +235,9 @@ TEST_P(RowEffect, ATallRollShowsWhatTheWholeCylinderPutsOnTheRowsSeen) {
     // 3000 rows: the screen's 120 rows see a slice of the roll's 3001; the rows ending far from
     // it are passed over, and the slice must still show each screen row's last writer.
     const ImageHandle image = Rows(2, 3000);
-    for (float phase : {0.0f, 123.5f, 2999.0f})
+    for (float phase : {0.0f, 123.5f, 2999.0f}) {
+        const std::vector<int> owner = RollOwners(3000, phase);
         for (int top : {0, -60, -1400, -2900, -2950}) {
-            const std::vector<int> owner = RollOwners(3000, phase);
             FillBack(kFloor);
             rollPhase = phase;
             kzDraw::PutRoll(10, top, 1, 0.0f, image, 0, 0, 2, 3000);
@@ -248,6 +248,7 @@ TEST_P(RowEffect, ATallRollShowsWhatTheWholeCylinderPutsOnTheRowsSeen) {
                 ASSERT_EQ(RowAt(y), expected) << "phase " << phase << ", top " << top;
             }
         }
+    }
 }
 
 TEST_P(RowEffect, ASpeedWithNoValueStartsThePhaseAgainFromNought) {
