@@ -54,6 +54,8 @@ void SetWindowFails(bool fails);
 bool WindowIsOpen();
 int RaiseCount();
 int BeepCount();
+// Fonts OpenFont has opened since the program started: tests look at the difference.
+int FontOpenCount();
 bool CursorConfined();
 
 // ---- Message boxes ----

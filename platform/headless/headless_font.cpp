@@ -2,6 +2,7 @@
 #include "platform/headless/headless_font.h"
 
 #include "platform/common/font_engines.h"
+#include "platform/headless/headless.h"
 
 namespace plat {
 namespace {
@@ -15,6 +16,7 @@ const std::vector<FontFaceInfo>& DefaultFaces() {
 struct FontState {
     bool system = false;
     std::vector<FontFaceInfo> faces = DefaultFaces();
+    int opened = 0;  // not reset: a count of the whole run
 };
 
 FontState& F() {
@@ -40,9 +42,13 @@ void ResetFonts() {
     F().system = false;
     F().faces = DefaultFaces();
 }
+int FontOpenCount() {
+    return F().opened;
+}
 }  // namespace headless
 
 int OpenFont(const FontRequest& request) {
+    ++F().opened;
     return F().system ? fontengine::system::Open(request) : fontengine::box::Open(request);
 }
 void CloseFont(int font) {

@@ -13,6 +13,7 @@
 #include "framework/system/kz_random.h"
 #include "tests/bosses/aimed_fixture.h"
 #include "tests/bosses/late_boss_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ struct Segment {
     int pen, green;
 };
 constexpr Segment kSegments[] = {{5, 230}, {6, 220}, {7, 210}, {8, 200}, {9, 230}};
-
-// The game's generator, stepped here on its own.
-struct Generator {
-    uint32_t state;
-    int Next() {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    }
-};
 
 class Boss6Lasers : public late_boss_test::LateBossTest {
   protected:
@@ -205,7 +197,7 @@ TEST_F(Boss6Lasers, FiveSegmentsInTheLastPassesColoursThinAtTheBackWideAtTheFron
     b.aim(0, 0);
     for (int frame = 0; frame < 48; ++frame) b.move(0, 0);
     kzRandom::SetState(4242);
-    Generator g{4242};
+    testing_support::ReferenceRand g{4242};
     std::vector<int> draws;
     for (int i = 0; i < 12; ++i) draws.push_back(g.Next() % 100);
     const int r1 = draws[10], r2 = draws[11];
@@ -237,7 +229,7 @@ TEST_F(Boss6Lasers, AnIdleBeamDrawsNothingButStillDrawsItsNumbers) {
         SCOPED_TRACE(b.name);
         for (int k = 0; k < 6; ++k) b.records[k] = AimedChainShot{0, 200.0f + 10 * k, 200};
         kzRandom::SetState(77);
-        Generator g{77};
+        testing_support::ReferenceRand g{77};
         for (int i = 0; i < 12; ++i) g.Next();
         kzDraw::Clear();
         b.draw(0, 0);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,38 +186,58 @@ TEST_F(HiScoreFile, AHigherScoreOfGameOneSurvivesTheStartOfGameTwo) {
     EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("10000"));
 }
 
-// A save that cannot be made says which file and why, in one line, and changes nothing else.
-TEST_F(HiScoreFile, AFileInPlaceOfTheFolderFailsTheSaveWithALineNamingTheFile) {
-    WriteAll("SCORE", "not a folder");
-    hiScore = 800;
-    SaveHiScore();
-    EXPECT_EQ(ReadAll("SCORE"), "not a folder");
-    EXPECT_EQ(plat::headless::Problems(),
-              std::vector<std::string>{"cannot write SCORE/score.dat: Not a directory"});
+// A save that cannot be made says which file and why, in one line, and changes nothing else:
+// what stood in the way is still there as it was, and no temporary file is left behind.
+struct BlockedSaveCase {
+    const char* name;
+    void (*block)();    // puts something in the save's way
+    void (*unblock)();  // after the save, so the folder can be looked at and removed again
+    const char* keptPath;
+    std::optional<std::string> keptBytes;  // what it still holds; none for a folder
+    const char* reason;
+    bool superuserWrites;  // the superuser would save all the same
+};
+void PrintTo(const BlockedSaveCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(HiScoreFile, AFolderInPlaceOfTheFileFailsTheSaveWithALineNamingTheFile) {
-    fs::create_directories("SCORE/score.dat");
-    hiScore = 800;
+class BlockedHiScoreSave : public InTempDirTest,
+                           public testing::WithParamInterface<BlockedSaveCase> {};
+
+TEST_P(BlockedHiScoreSave, FailsWithALineNamingTheFileAndKeepsWhatWasThere) {
+    const BlockedSaveCase& c = GetParam();
+    if (c.superuserWrites && geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    c.block();
+    hiScore = 800;  // above any score in the way, so the save is tried
     SaveHiScore();
-    EXPECT_TRUE(fs::is_directory("SCORE/score.dat"));
+    if (c.unblock) c.unblock();
+    if (c.keptBytes)
+        EXPECT_EQ(ReadAll(c.keptPath), *c.keptBytes);
+    else
+        EXPECT_TRUE(fs::is_directory(c.keptPath));
     EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
     EXPECT_EQ(plat::headless::Problems(),
-              std::vector<std::string>{"cannot write SCORE/score.dat: Is a directory"});
+              std::vector<std::string>{std::string("cannot write SCORE/score.dat: ") + c.reason});
 }
 
-TEST_F(HiScoreFile, AReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-    fs::create_directory("SCORE");
-    WriteAll("SCORE/score.dat", ScoreFileOf("700"));
-    fs::permissions("SCORE", fs::perms::owner_read | fs::perms::owner_exec);
-    hiScore = 900;
-    SaveHiScore();
-    fs::permissions("SCORE", fs::perms::owner_all);
-    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("700"));
-    EXPECT_EQ(plat::headless::Problems(),
-              std::vector<std::string>{"cannot write SCORE/score.dat: Permission denied"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockedHiScoreSave,
+    testing::Values(
+        BlockedSaveCase{"AFileInPlaceOfTheFolder", [] { WriteAll("SCORE", "not a folder"); },
+                        nullptr, "SCORE", "not a folder", "Not a directory", false},
+        BlockedSaveCase{"AFolderInPlaceOfTheFile",
+                        [] { fs::create_directories("SCORE/score.dat"); }, nullptr,
+                        "SCORE/score.dat", std::nullopt, "Is a directory", false},
+        BlockedSaveCase{"AReadOnlyFolder",
+                        [] {
+                            fs::create_directory("SCORE");
+                            WriteAll("SCORE/score.dat", ScoreFileOf("700"));
+                            fs::permissions("SCORE", fs::perms::owner_read | fs::perms::owner_exec);
+                        },
+                        [] { fs::permissions("SCORE", fs::perms::owner_all); }, "SCORE/score.dat",
+                        ScoreFileOf("700"), "Permission denied", true}),
+    [](const testing::TestParamInfo<BlockedSaveCase>& info) { return info.param.name; });
 
 // ---- The replay file ----
 

@@ -38,9 +38,10 @@ TEST(DataFiles, OnlyRegularFilesWithinTheirSizeAreRead) {
     testing_support::TempDir dir;
     std::ofstream(dir.File("four")) << "abcd";
     std::ofstream(dir.File("empty"));
-    ASSERT_TRUE(testing_support::MakeFifo(dir.File("fifo")));
-    std::filesystem::create_directory(dir.File("folder"));
-    ASSERT_TRUE(testing_support::MakeSparseFile(dir.File("sparse"), uint64_t{2} << 30));
+    using testing_support::OddFile;
+    ASSERT_TRUE(testing_support::MakeOddFile(OddFile::Fifo, dir.File("fifo")));
+    ASSERT_TRUE(testing_support::MakeOddFile(OddFile::Folder, dir.File("folder")));
+    ASSERT_TRUE(testing_support::MakeOddFile(OddFile::Huge, dir.File("sparse")));
     struct Case {
         std::string path;
         uint64_t limit;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "framework/draw/kz_draw.h"
+#include "framework/effects/kz_effects.h"
 #include "framework/system/kz_input.h"
 #include "framework/system/kz_system.h"
 
@@ -20,6 +21,16 @@ void ResetFramework(uint64_t counterFrequency) {
     wipeType = wipeLength = wipeStep = wipeDirection = 0;
     overlayOn = overlayKey = 0;
     clipAnimState = 0;
+    ResetRowEffectPhases();
+}
+
+void ResetRowEffectPhases() {
+    wavePhase = 0.0f;
+    waveSign = 1;
+    tileScrollX = tileScrollY = 0.0f;
+    waveScrollPhase = waveScrollOffset = 0.0f;
+    waveTilePhase = waveTileOffset = 0.0f;
+    rollPhase = 0.0f;
 }
 
 std::vector<std::string> BoxTextsUtf8() {

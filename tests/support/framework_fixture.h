@@ -12,6 +12,7 @@ namespace testing_support {
 
 // Resets the headless platform and every framework global the shell owns.
 void ResetFramework(uint64_t counterFrequency = 0);
+void ResetRowEffectPhases();  // every row effect's phase and scroll back to where it starts
 
 // The texts of the recorded message boxes, as UTF-8.
 std::vector<std::string> BoxTextsUtf8();

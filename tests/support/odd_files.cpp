@@ -4,20 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
 namespace testing_support {
 
-bool MakeFifo(const std::string& path) {
-    return ::mkfifo(path.c_str(), 0600) == 0;
-}
-
-bool MakeSparseFile(const std::string& path, uint64_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
-    return ::close(fd) == 0 && ok;
+bool MakeOddFile(OddFile kind, const std::string& path) {
+    switch (kind) {
+        case OddFile::Fifo:
+            return ::mkfifo(path.c_str(), 0600) == 0;
+        case OddFile::Folder:
+            return std::filesystem::create_directory(path);
+        case OddFile::Huge: {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0) return false;
+            const bool ok = ::ftruncate(fd, off_t{2} << 30) == 0;
+            return ::close(fd) == 0 && ok;
+        }
+    }
+    return false;
 }
 
 bool FinishesWithin(std::chrono::milliseconds limit, const std::function<void()>& work,

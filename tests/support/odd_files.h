@@ -11,10 +11,11 @@
 
 namespace testing_support {
 
-// A FIFO at path; false when it cannot be made.
-bool MakeFifo(const std::string& path);
-// A file of size bytes with nothing written in it (sparse); false when it cannot be made.
-bool MakeSparseFile(const std::string& path, uint64_t size);
+// What may stand where a data file should be: a FIFO, a folder, or a 2 GB file with nothing
+// written in it (sparse).
+enum class OddFile { Fifo, Folder, Huge };
+// Makes one at path; false when it cannot be made.
+bool MakeOddFile(OddFile kind, const std::string& path);
 // Runs work on a thread of its own and waits up to limit for it. When it has not finished by
 // then, every FIFO of fifos is opened for writing and closed again (a reader waiting on one
 // then sees its end), until the work ends; returns false in that case.

@@ -9,6 +9,7 @@
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 #include "tests/support/framework_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -163,9 +164,7 @@ TEST_F(ClipAnim, HideEmptiesAtOnceAndKindZeroDrawsAKind) {
     EXPECT_EQ(Clip(), (Rect{100, 0, 100, 0}));
     EXPECT_EQ(kzDraw::StepClipAnim(), 0);
     kzRandom::Seed(3);
-    uint32_t state = 3;
-    state = state * 214013u + 2531011u;
-    const int kind = static_cast<int>((state >> 16) & 0x7FFF) % 9 + 1;
+    const int kind = testing_support::ReferenceRand{3}.Next() % 9 + 1;
     ASSERT_EQ(kzDraw::StartClipAnim(0, 0, 600.0f, 40), 1);
     EXPECT_EQ(clipAnimKind, kind);
     StepToEnd();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/system/kz_random.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -121,14 +122,9 @@ TEST_P(PixelFormatTest, ThirdOfAGreyLevel) {
 }
 
 TEST_P(PixelFormatTest, NoiseTakesTenThousandDrawsInOrder) {
-    // The generator's own rule, written out here: state * 214013 + 2531011, bits 16..30.
-    uint32_t state = 12345;
-    for (int n = 0; n < 10000; ++n) {
-        state = state * 214013u + 2531011u;
-        const int value = static_cast<int>((state >> 16) & 0x7FFF);
-        ASSERT_EQ(noiseTable[n], value % 3) << n;
-    }
-    EXPECT_EQ(kzRandom::State(), state);
+    testing_support::ReferenceRand reference{12345};
+    for (int n = 0; n < 10000; ++n) ASSERT_EQ(noiseTable[n], reference.Next() % 3) << n;
+    EXPECT_EQ(kzRandom::State(), reference.state);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, PixelFormatTest, ::testing::ValuesIn(kFormats),

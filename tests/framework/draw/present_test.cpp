@@ -10,6 +10,7 @@
 #include "framework/system/kz_system.h"
 #include "platform/headless/headless.h"
 #include "tests/framework/draw/draw_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ constexpr uint16_t kNew = 0xFFFF;
 uint16_t Old(int x, int y) {
     return static_cast<uint16_t>(0x0800 | ((x * 7 + y * 13) & 0x07FF));
 }
-
-// The random generator's own rule, to know the jitter of types 3 and 4.
-struct Lcg {
-    uint32_t state;
-    int Next() {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    }
-};
 
 struct Shift {
     int dx = 0, dy = 0;
@@ -94,18 +86,18 @@ Rule RuleFor(int type, int L, int s, uint32_t seed) {
         case 3: {
             // One draw per drawn row, top to bottom.
             std::vector<int> offset(H, 0);
-            Lcg lcg{seed};
+            testing_support::ReferenceRand reference{seed};
             for (int y = 0; y < H; ++y)
-                if (y % s != 0) offset[y] = lcg.Next() % (2 * (L - s) + 2) - (L - s + 1);
+                if (y % s != 0) offset[y] = reference.Next() % (2 * (L - s) + 2) - (L - s + 1);
             return [s, offset](int, int y) {
                 return y % s != 0 ? std::optional<Shift>(Shift{offset[y], 0}) : None();
             };
         }
         case 4: {
             std::vector<int> offset;
-            Lcg lcg{seed};
+            testing_support::ReferenceRand reference{seed};
             for (int y = 0; y < H; y += L)
-                offset.push_back(lcg.Next() % (2 * (L - s) + 2) - (L - s + 1));
+                offset.push_back(reference.Next() % (2 * (L - s) + 2) - (L - s + 1));
             // Bands of s + 1 rows overlap when s + 1 > L: a later band covers an earlier one
             // where it draws, and a jittered band leaves a gap at one end of its rows.
             return [L, s, offset](int x, int y) -> std::optional<Shift> {

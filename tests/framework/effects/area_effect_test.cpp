@@ -5,6 +5,7 @@
 #include "framework/draw/pixel_format.h"
 #include "framework/system/kz_random.h"
 #include "tests/framework/effects/effect_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -164,9 +165,7 @@ TEST_P(AreaEffect, GrainAddsNoiseShiftedAndCapped) {
     // Only the flagged channels, from the end of the table into its first thousand entries.
     noiseAreaRGBCursor = 9999;
     kzRandom::Seed(9);
-    uint32_t state = 9;
-    state = state * 214013u + 2531011u;
-    const int restart = static_cast<int>((state >> 16) & 0x7FFF) % 1000;
+    const int restart = testing_support::ReferenceRand{9}.Next() % 1000;
     FillBack(layout.Pack5(0, 0, 0));
     kzDraw::NoiseAreaRGB(0, 1, 0, 0, 0, 0, 2, 1);
     EXPECT_EQ(layout.G5(Back().Row(0)[0]), noiseTable[9999]);

@@ -2,6 +2,7 @@
 // the four smears with their margins, the displacement's threshold, and the tunnel's table.
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "tests/framework/effects/effect_fixture.h"
 
@@ -143,7 +144,7 @@ TEST_P(Distortion, TunnelMetricsDepthModesAndCentreMotions) {
     struct Case {
         const char* name;
         int width, height, centreX, motion, metric, depth;
-        Probe probes[3];
+        std::vector<Probe> probes;
     };
     const Case cases[] = {
         // dist at A / B, then v = trunc((64.031 - dist) x 2.5137 / dist).
@@ -188,7 +189,6 @@ TEST_P(Distortion, TunnelMetricsDepthModesAndCentreMotions) {
         kzDraw::BuildTunnel(64, 32, c.width, c.height, c.centreX, -1, -1, c.motion, c.metric,
                             c.depth);
         for (const Probe& p : c.probes) {
-            if (p.x == 0 && p.y == 0) continue;  // unused
             const TunnelEntry e = tunnelTable[static_cast<size_t>(p.y) * c.width + p.x];
             EXPECT_EQ(e.u, p.u) << c.name << " at " << p.x << "," << p.y;
             EXPECT_EQ(e.v, p.v) << c.name << " at " << p.x << "," << p.y;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Layout {
 };
 inline Layout LayoutOf(bool rgb555) {
     return rgb555 ? Layout{true, 10, 5, 5} : Layout{false, 11, 5, 6};
+}
+
+// How far a wave swings a row at `degrees` of its cosine: amplitude x cos, cut toward 0.
+inline int Offset(int amplitude, int degrees) {
+    return static_cast<int>(amplitude * std::cos(degrees * 6.283185307179586 / 360.0));
 }
 
 class EffectTest : public testing_support::FrameworkTest,

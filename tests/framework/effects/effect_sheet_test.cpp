@@ -16,17 +16,14 @@
 namespace {
 
 constexpr int kCellW = 106, kCellH = 96;
-
-uint16_t Pack(int r, int g, int b) {
-    return static_cast<uint16_t>((r << 11) | (g << 5) | b);
-}
+const effects_test::Layout k565 = effects_test::LayoutOf(false);
 
 // A shaded ball on value 0, with a ring cut out so outlines show.
 uint16_t Ball(int x, int y) {
     const int dx = x - 32, dy = y - 32, d2 = dx * dx + dy * dy;
     if (d2 > 30 * 30 || (d2 > 12 * 12 && d2 < 15 * 15)) return 0;
     const int shade = 31 - 20 * d2 / (30 * 30);
-    return Pack(shade, (63 * (64 - y)) / 64, (31 * x) / 64);
+    return k565.Pack(shade, (63 * (64 - y)) / 64, (31 * x) / 64);
 }
 
 class EffectSheet : public ::testing::Test {
@@ -36,9 +33,6 @@ class EffectSheet : public ::testing::Test {
         plat::OpenWindow("Tolvane");
         ASSERT_EQ(kzDraw::Screen(640, 480, 0), 1);
         frameSeconds = 0.25f;
-        wavePhase = waveScrollPhase = waveTilePhase = 0.0f;
-        waveTileOffset = tileScrollX = tileScrollY = 0.0f;
-        waveSign = 1;
     }
 };
 
@@ -47,13 +41,14 @@ struct C5 {
     int r, g, b;  // 5-bit channels (green's top five bits)
 };
 C5 Split5(uint16_t p) {
-    return {(p >> 11) & 31, (p >> 6) & 31, p & 31};
+    return {k565.R5(p), k565.G5(p), k565.B5(p)};
 }
-uint16_t Compose5(int r, int g, int b) {
-    return Pack(r, g << 1, b);
+// A channel lowered by `by`, not below 0.
+int Sub(int v, int by) {
+    return std::max(v - by, 0);
 }
 uint16_t Floor(int y) {
-    return Pack(4 + y * 20 / 480, 10 + y * 30 / 480, 12);
+    return k565.Pack(4 + y * 20 / 480, 10 + y * 30 / 480, 12);
 }
 uint16_t At(int x, int y) {
     return kzDraw::BackSurface()->Row(y)[x];
@@ -98,14 +93,14 @@ template <class Rule>
 void ExpectKeyed5(int x, int y, const char* what, Rule rule) {
     ExpectKeyed(x, y, what, [&](uint16_t s, uint16_t d, int i, int j) {
         const C5 a = Split5(s), b = Split5(d);
-        return Compose5(rule(a.r, b.r, i, j), rule(a.g, b.g, i, j), rule(a.b, b.b, i, j));
+        return k565.Pack5(rule(a.r, b.r, i, j), rule(a.g, b.g, i, j), rule(a.b, b.b, i, j));
     });
 }
 // The channels at their own widths (5, 6, 5): rule(s, d, max) per channel.
 template <class Rule>
 uint16_t Full(uint16_t s, uint16_t d, Rule rule) {
-    return Pack(rule(s >> 11, d >> 11, 0), rule((s >> 5) & 63, (d >> 5) & 63, 1),
-                rule(s & 31, d & 31, 2));
+    return k565.Pack(rule(k565.R5(s), k565.R5(d), 0), rule(k565.GFull(s), k565.GFull(d), 1),
+                     rule(k565.B5(s), k565.B5(d), 2));
 }
 
 // How many drawn pixels of ball row `row`, placed with its column 0 at screen column x0 on
@@ -132,9 +127,6 @@ bool RowIsFloor(int x0, int y) {
 int Whole(double v) {
     return static_cast<int>(v);
 }
-double CosDegrees(double degrees) {
-    return std::cos(degrees * 6.283185307179586 / 360.0);
-}
 
 using Draw = std::function<void(int x, int y)>;
 using Check = std::function<void(int x, int y)>;
@@ -146,8 +138,7 @@ struct Cell {
 // Draws each effect into its own cell over a gradient: each must change its cell and nothing
 // outside it. The last one may be a band that takes its top row as its first argument.
 void DrawSheet(const std::vector<Cell>& effects, const char* name, bool lastIsBand) {
-    for (int y = 0; y < 480; ++y)
-        kzDraw::FillColor(0, y, 640, y + 1, Pack(4 + y * 20 / 480, 10 + y * 30 / 480, 12));
+    for (int y = 0; y < 480; ++y) kzDraw::FillColor(0, y, 640, y + 1, Floor(y));
     const std::vector<uint16_t> floor = kzDraw::BackSurface()->pixels;
     int changedBefore = 0;  // by the cells drawn so far
     for (size_t k = 0; k < effects.size(); ++k) {
@@ -187,38 +178,37 @@ ImageHandle MakeBall() {
 
 TEST_F(EffectSheet, BlendsPixelAndRowEffects) {
     const int b = MakeBall();
-    auto sub = [](int v, int by) { return std::max(v - by, 0); };
     DrawSheet(
         {
             {[&](int x, int y) { kzDraw::PutAddLevel(x, y, 0.5f, b, 0, 0, 64, 64); },
              [&](int x, int y) {
                  // 31 - 31 x 0.5 = 15.5: the sprite lowered by 15, added, capped.
                  ExpectKeyed5(x, y, "add level",
-                              [&](int s, int d, int, int) { return std::min(sub(s, 15) + d, 31); });
+                              [&](int s, int d, int, int) { return std::min(Sub(s, 15) + d, 31); });
              }},
             {[&](int x, int y) { kzDraw::PutSub(x, y, b, 0, 0, 64, 64); },
              [&](int x, int y) {
                  // Every channel of the frame lowered by the sprite's red.
                  ExpectKeyed(x, y, "sub", [&](uint16_t s, uint16_t d, int, int) {
                      const C5 a = Split5(s), f = Split5(d);
-                     return Compose5(sub(f.r, a.r), sub(f.g, a.r), sub(f.b, a.r));
+                     return k565.Pack5(Sub(f.r, a.r), Sub(f.g, a.r), Sub(f.b, a.r));
                  });
              }},
             {[&](int x, int y) { kzDraw::PutShade(x, y, 12, b, 0, 0, 64, 64); },
              [&](int x, int y) {
-                 ExpectKeyed5(x, y, "shade 12", [&](int s, int, int, int) { return sub(s, 19); });
+                 ExpectKeyed5(x, y, "shade 12", [&](int s, int, int, int) { return Sub(s, 19); });
              }},
             {[&](int x, int y) { kzDraw::PutFade(x, y, 16, b, 0, 0, 64, 64); },
              [&](int x, int y) {
                  ExpectKeyed5(x, y, "fade 16",
-                              [&](int s, int d, int, int) { return sub(s, 15) + sub(d, 16); });
+                              [&](int s, int d, int, int) { return Sub(s, 15) + Sub(d, 16); });
              }},
             {[&](int x, int y) { kzDraw::PutFadeRGB(x, y, 31, 8, 0, b, 0, 0, 64, 64); },
              [&](int x, int y) {
                  // Red at level 31 is the sprite, blue at 0 the frame, green at 8 a mix.
                  ExpectKeyed(x, y, "fade 31, 8, 0", [&](uint16_t s, uint16_t d, int, int) {
                      const C5 a = Split5(s), f = Split5(d);
-                     return Compose5(a.r, sub(a.g, 23) + sub(f.g, 8), f.b);
+                     return k565.Pack5(a.r, Sub(a.g, 23) + Sub(f.g, 8), f.b);
                  });
              }},
             {[&](int x, int y) { kzDraw::PutFadeRamp(x, y, 0, 0, 0, 0, 10, 1, b, 0, 0, 64, 64); },
@@ -226,7 +216,7 @@ TEST_F(EffectSheet, BlendsPixelAndRowEffects) {
                  // Level 0 up to column 10, then one more a column: column i has i - 10.
                  ExpectKeyed5(x, y, "fade ramp", [&](int s, int d, int i, int) {
                      const int e = 31 - std::min(std::max(i - 10, 0), 31);
-                     return sub(s, e) + sub(d, 31 - e);
+                     return Sub(s, e) + Sub(d, 31 - e);
                  });
              }},
             {[&](int x, int y) { kzDraw::PutFlip(x, y, 1, b, 0, 0, 64, 64); },
@@ -302,14 +292,14 @@ TEST_F(EffectSheet, BlendsPixelAndRowEffects) {
                          sum = {sum.r + f.r, sum.g + f.g, sum.b + f.b};
                          ++n;
                      }
-                     return n == 1 ? s : Compose5(sum.r / n, sum.g / n, sum.b / n);
+                     return n == 1 ? s : k565.Pack5(sum.r / n, sum.g / n, sum.b / n);
                  });
              }},
             {[&](int x, int y) { kzDraw::PutWave(x + 8, y, 8, 2, 0.0f, b, 0, 0, 64, 64, 0); },
              [&](int x, int y) {
                  // Row r swings by trunc(8 cos(r / 2 degrees)).
                  for (int r : {6, 20, 40, 57})
-                     EXPECT_EQ(RowMisses(x + 8 + Whole(8 * CosDegrees(r / 2)), y + r, r), 0)
+                     EXPECT_EQ(RowMisses(x + 8 + effects_test::Offset(8, r / 2), y + r, r), 0)
                          << "wave row " << r;
              }},
             {[&](int x, int y) { kzDraw::PutWave(x + 8, y, 4, 4, 0.0f, b, 0, 0, 64, 64, 1); },
@@ -402,14 +392,13 @@ TEST_F(EffectSheet, FiltersAreaEffectsDistortionsAndTheTunnel) {
     for (int v = 0; v < 64; ++v)
         for (int u = 0; u < 64; ++u)
             kzDraw::ObjectSurface(bands)->Row(v)[u] =
-                Pack(((u / 8) & 1) * 31, (v * 63) / 64, ((v / 8) & 1) * 31);
+                k565.Pack(((u / 8) & 1) * 31, (v * 63) / 64, ((v / 8) & 1) * 31);
     kzDraw::BuildTunnel(64, 64, 80, 70, -1, -1, -1, 0, 0, 0);
     // Area effects rework what is there: the ball first.
     auto ballThen = [&](int x, int y, auto effect) {
         kzDraw::Put(x, y, b, 0, 0, 64, 64);
         effect();
     };
-    auto sub = [](int v, int by) { return std::max(v - by, 0); };
     // Grain: one noise value n of 0, 1 or 2 for the whole pixel, n << shift added to each
     // flagged channel, capped at 31.
     auto expectGrain = [&](int x, int y, int shift, bool green, bool blue, const char* what) {
@@ -419,9 +408,9 @@ TEST_F(EffectSheet, FiltersAreaEffectsDistortionsAndTheTunnel) {
             bool found = false;
             for (int n = 0; n < 3; ++n) {
                 const int add = n << shift;
-                found = found || At(px, py) == Compose5(std::min(a.r + add, 31),
-                                                        green ? std::min(a.g + add, 31) : a.g,
-                                                        blue ? std::min(a.b + add, 31) : a.b);
+                found = found || At(px, py) == k565.Pack5(std::min(a.r + add, 31),
+                                                          green ? std::min(a.g + add, 31) : a.g,
+                                                          blue ? std::min(a.b + add, 31) : a.b);
             }
             EXPECT_TRUE(found) << what << " at " << p[0] << "," << p[1];
         }
@@ -432,7 +421,7 @@ TEST_F(EffectSheet, FiltersAreaEffectsDistortionsAndTheTunnel) {
              [&](int x, int y) {
                  ExpectKeyed(x, y, "shade 31, 10, 20", [&](uint16_t s, uint16_t, int, int) {
                      const C5 a = Split5(s);
-                     return Compose5(a.r, sub(a.g, 21), sub(a.b, 11));
+                     return k565.Pack5(a.r, Sub(a.g, 21), Sub(a.b, 11));
                  });
              }},
             {[&](int x, int y) { kzDraw::PutBlur(x, y, 5, b, 0, 0, 64, 64); },
@@ -447,7 +436,7 @@ TEST_F(EffectSheet, FiltersAreaEffectsDistortionsAndTheTunnel) {
                              const C5 c = Split5(Ball(u, v));
                              sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                          }
-                     return Compose5(sum.r / 25, sum.g / 25, sum.b / 25);
+                     return k565.Pack5(sum.r / 25, sum.g / 25, sum.b / 25);
                  });
              }},
             {[&](int x, int y) { kzDraw::PutGray(x, y, b, 0, 0, 64, 64); },
@@ -455,7 +444,7 @@ TEST_F(EffectSheet, FiltersAreaEffectsDistortionsAndTheTunnel) {
                  ExpectKeyed(x, y, "gray", [&](uint16_t s, uint16_t, int, int) {
                      const C5 a = Split5(s);
                      const int g = (a.r + a.g + a.b) / 3;
-                     return Compose5(g, g, g);
+                     return k565.Pack5(g, g, g);
                  });
              }},
             {[&](int x, int y) {
@@ -589,8 +578,8 @@ TEST_F(EffectSheet, FiltersAreaEffectsDistortionsAndTheTunnel) {
                  // Centre (40, 35), K = 64 / (2 tan(pi / 16)) / 32 = 5.027, depth term 53.15.
                  // (50, 35): u 0, v trunc(43.15 x 5.027 / 10) = 21, turned to (12, 41).
                  // (30, 50): u trunc(21.99) = 21, v trunc(9.80) = 9, turned to (33, 29).
-                 EXPECT_EQ(At(x - 5 + 50, y - 7 + 35), Pack(31, 40, 31));
-                 EXPECT_EQ(At(x - 5 + 30, y - 7 + 50), Pack(0, 28, 31));
+                 EXPECT_EQ(At(x - 5 + 50, y - 7 + 35), k565.Pack(31, 40, 31));
+                 EXPECT_EQ(At(x - 5 + 30, y - 7 + 50), k565.Pack(0, 28, 31));
              }},
         },
         "effects-more", false);

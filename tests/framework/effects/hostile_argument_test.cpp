@@ -364,8 +364,7 @@ class HostileArguments : public testing_support::FrameworkTest {
                           << Describe(op, c);
             // Each failure reported once: the next call starts from sound surfaces and phases.
             AddGuardBand(*kzDraw::BackSurface(), kBackCanary, 0x0841);
-            wavePhase = tileScrollX = tileScrollY = waveScrollPhase = waveScrollOffset = 0.0f;
-            waveTilePhase = waveTileOffset = rollPhase = 0.0f;
+            testing_support::ResetRowEffectPhases();
             ++failures_;
         }
     }

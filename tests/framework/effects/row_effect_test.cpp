@@ -9,10 +9,13 @@
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 #include "tests/framework/effects/effect_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
 using effects_test::EffectTest;
+using effects_test::Offset;
+using testing_support::ReferenceRand;
 
 constexpr uint16_t kFloor = 0x0001;
 
@@ -20,12 +23,6 @@ class RowEffect : public EffectTest {
   protected:
     void SetUp() override {
         EffectTest::SetUp();
-        wavePhase = 0.0f;
-        waveSign = 1;
-        tileScrollX = tileScrollY = 0.0f;
-        waveScrollPhase = waveScrollOffset = 0.0f;
-        waveTilePhase = waveTileOffset = 0.0f;
-        rollPhase = 0.0f;
         frameSeconds = 0.5f;
         FillBack(kFloor);
     }
@@ -43,9 +40,6 @@ class RowEffect : public EffectTest {
         for (int x = 0; x < kWidth; ++x)
             if (Back().Row(y)[x] != kFloor) return x;
         return -1;
-    }
-    static int Offset(int amplitude, int degrees) {
-        return static_cast<int>(amplitude * std::cos(degrees * 6.283185307179586 / 360.0));
     }
 };
 
@@ -184,16 +178,13 @@ TEST_P(RowEffect, ScanlinesDrawEveryGapthRowOrRandomGaps) {
     for (int y = 0; y < 12; ++y) EXPECT_EQ(RowAt(y), -1);
     // Negative: gaps of 1 to 3 drawn from the shared generator, worked out here by its rule.
     kzRandom::Seed(77);
-    uint32_t state = 77;
-    auto draw = [&state] {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    };
+    ReferenceRand reference{77};
     std::vector<int> expected(12, -1);
-    for (int r = draw() % 3 + 1; r < 12; r += draw() % 3 + 1) expected[static_cast<size_t>(r)] = r;
+    for (int r = reference.Next() % 3 + 1; r < 12; r += reference.Next() % 3 + 1)
+        expected[static_cast<size_t>(r)] = r;
     kzDraw::PutScanlines(0, 0, -3, image, 0, 0, 4, 12);
     for (int y = 0; y < 12; ++y) EXPECT_EQ(RowAt(y), expected[static_cast<size_t>(y)]) << y;
-    EXPECT_EQ(kzRandom::Rand(), draw()) << "no draw more or less";
+    EXPECT_EQ(kzRandom::Rand(), reference.Next()) << "no draw more or less";
 }
 
 TEST_P(RowEffect, JitterShiftsEachRowByARandomAmount) {
@@ -202,13 +193,9 @@ TEST_P(RowEffect, JitterShiftsEachRowByARandomAmount) {
     for (int y = 0; y < 6; ++y) EXPECT_EQ(StartOf(y), 30) << "amount 0 is a plain blit";
     FillBack(kFloor);
     kzRandom::Seed(5);
-    uint32_t state = 5;
+    ReferenceRand reference{5};
     kzDraw::PutJitter(30, 0, 3, image, 0, 0, 4, 6);
-    for (int y = 0; y < 6; ++y) {
-        state = state * 214013u + 2531011u;
-        const int shift = static_cast<int>((state >> 16) & 0x7FFF) % 6 - 3;
-        EXPECT_EQ(StartOf(y), 30 + shift) << y;
-    }
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(StartOf(y), 30 + reference.Next() % 6 - 3) << y;
 }
 
 TEST_P(RowEffect, RollWrapsThePictureRoundACylinder) {
@@ -248,9 +235,9 @@ TEST_P(RowEffect, ATallRollShowsWhatTheWholeCylinderPutsOnTheRowsSeen) {
     // 3000 rows: the screen's 120 rows see a slice of the roll's 3001; the rows ending far from
     // it are passed over, and the slice must still show each screen row's last writer.
     const ImageHandle image = Rows(2, 3000);
-    for (float phase : {0.0f, 123.5f, 2999.0f})
+    for (float phase : {0.0f, 123.5f, 2999.0f}) {
+        const std::vector<int> owner = RollOwners(3000, phase);
         for (int top : {0, -60, -1400, -2900, -2950}) {
-            const std::vector<int> owner = RollOwners(3000, phase);
             FillBack(kFloor);
             rollPhase = phase;
             kzDraw::PutRoll(10, top, 1, 0.0f, image, 0, 0, 2, 3000);
@@ -261,6 +248,7 @@ TEST_P(RowEffect, ATallRollShowsWhatTheWholeCylinderPutsOnTheRowsSeen) {
                 ASSERT_EQ(RowAt(y), expected) << "phase " << phase << ", top " << top;
             }
         }
+    }
 }
 
 TEST_P(RowEffect, ASpeedWithNoValueStartsThePhaseAgainFromNought) {
@@ -292,21 +280,18 @@ TEST_P(RowEffect, RandomRowsDrawOnlyForTheRowsThePictureHas) {
     // A 6-row picture in a rectangle from row -100 to 106: rows 0 to 5 exist, drawn at
     // y + r + 100; one number a row for the jitter, one a gap for the scan lines.
     const ImageHandle image = Rows(4, 6);
-    uint32_t state = 9;
-    auto draw = [&state] {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    };
+    ReferenceRand reference{9};
     kzRandom::Seed(9);
     kzDraw::PutJitter(30, 0, 3, image, 0, -100, 4, 106);
-    for (int r = 0; r < 6; ++r) EXPECT_EQ(StartOf(100 + r), 30 + draw() % 6 - 3) << r;
-    EXPECT_EQ(kzRandom::Rand(), draw()) << "six draws";
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(StartOf(100 + r), 30 + reference.Next() % 6 - 3) << r;
+    EXPECT_EQ(kzRandom::Rand(), reference.Next()) << "six draws";
     FillBack(kFloor);
     std::vector<int> expected(6, -1);
-    for (int r = draw() % 2 + 1; r < 6; r += draw() % 2 + 1) expected[static_cast<size_t>(r)] = r;
+    for (int r = reference.Next() % 2 + 1; r < 6; r += reference.Next() % 2 + 1)
+        expected[static_cast<size_t>(r)] = r;
     kzDraw::PutScanlines(0, 0, -2, image, 0, -100, 4, 106);
     for (int r = 0; r < 6; ++r) EXPECT_EQ(RowAt(100 + r), expected[static_cast<size_t>(r)]) << r;
-    EXPECT_EQ(kzRandom::Rand(), draw()) << "a draw a gap, up to the picture's end";
+    EXPECT_EQ(kzRandom::Rand(), reference.Next()) << "a draw a gap, up to the picture's end";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, RowEffect, ::testing::Bool(), effects_test::FormatName);

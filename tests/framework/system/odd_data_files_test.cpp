@@ -41,8 +41,6 @@ class OddDataFiles : public draw_test::ScreenTest {
     }
 };
 
-enum class Odd { Fifo, Folder, Huge };
-
 // One reader: the file it reads, how it is asked, and the error it gives (a box, or for music a
 // line on standard error only).
 struct Reader {
@@ -86,24 +84,16 @@ TEST_F(OddDataFiles, EveryReaderRefusesAtOnceWithItsUsualError) {
          },
          "kzSound::LoadPack : パックファイル名が指定されていません"},
     };
-    const std::pair<Odd, const char*> odds[] = {
-        {Odd::Fifo, "a FIFO"}, {Odd::Folder, "a folder"}, {Odd::Huge, "a sparse 2 GB file"}};
+    using testing_support::OddFile;
+    const std::pair<OddFile, const char*> odds[] = {{OddFile::Fifo, "a FIFO"},
+                                                    {OddFile::Folder, "a folder"},
+                                                    {OddFile::Huge, "a sparse 2 GB file"}};
     for (const Reader& r : readers) {
         for (const auto& [odd, oddName] : odds) {
             SCOPED_TRACE(std::string(r.name) + " as " + oddName);
             const std::string path = dir_.File(r.file);
             std::filesystem::remove_all(path);
-            switch (odd) {
-                case Odd::Fifo:
-                    ASSERT_TRUE(testing_support::MakeFifo(path));
-                    break;
-                case Odd::Folder:
-                    ASSERT_TRUE(std::filesystem::create_directory(path));
-                    break;
-                case Odd::Huge:
-                    ASSERT_TRUE(testing_support::MakeSparseFile(path, uint64_t{2} << 30));
-                    break;
-            }
+            ASSERT_TRUE(testing_support::MakeOddFile(odd, path));
             plat::headless::ClearMessageBoxes();
             const size_t problems = plat::headless::Problems().size();
             bool failed = false;

@@ -12,6 +12,7 @@
 #include "framework/draw/pixel_format.h"
 #include "framework/system/kz_system.h"
 #include "framework/text/kz_text.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/headless_font.h"
 #include "tests/framework/text/text_fixture.h"
 
@@ -398,13 +399,10 @@ TEST_F(TextBox, SmoothTextIsHalvedWithSoftEdgesWhereThePlainBoxIsHard) {
     kzText::ReleaseBufferFont();
 }
 
-// The box font numbers its fonts in the order they are opened, so a font opened here tells how
-// many the text calls opened since the last look.
+// How many fonts the text calls opened since the last look.
 int FontsOpenedSince(int& mark) {
-    const int probe = plat::OpenFont(plat::FontRequest{});
-    plat::CloseFont(probe);
-    const int opened = mark == 0 ? 0 : probe - mark - 1;
-    mark = probe;
+    const int opened = plat::headless::FontOpenCount() - mark;
+    mark += opened;
     return opened;
 }
 
@@ -412,8 +410,7 @@ int FontsOpenedSince(int& mark) {
 // at each segment it shrinks or each surface it changes to, and the debug lines share one.
 TEST_F(TextBox, AFontIsOpenedOncePerRecordNotPerSegmentOrLine) {
     kzText::ListFonts();
-    int mark = 0;
-    FontsOpenedSince(mark);
+    int mark = plat::headless::FontOpenCount();
     const std::string threeLines = Join({kNichi, "\n", kHon, "\n", kGo});
     kzText::SetColor(Rgb(255, 255, 255), 0, 1);
     for (int box = 0; box < 2; ++box) {
