@@ -12,6 +12,7 @@
 #include "framework/system/kz_random.h"
 #include "player/player.h"
 #include "tests/bosses/aimed_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -343,12 +344,9 @@ TEST_F(BossVolley, EveryShotAimsFromItsOwnEmitterAtItsOwnRandomSpeed) {
     playerY = 380;
     kzRandom::Seed(77);
     // The generator's values for seed 77, drawn one per shot in record order.
-    uint32_t state = 77;
+    testing_support::ReferenceRand rand{77};
     int expectedSpeed[4];
-    for (int& speed : expectedSpeed) {
-        state = state * 214013u + 2531011u;
-        speed = 180 + static_cast<int>((state >> 16) & 0x7FFF) % 30;
-    }
+    for (int& speed : expectedSpeed) speed = 180 + rand.Next() % 30;
     for (int call = 0; call < 100; ++call) Boss1VolleyA::Schedule(0, 0);
     for (int j = 0; j < 4; ++j) {
         SCOPED_TRACE(j);
