@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/asan_options.h"
 #include "platform/headless/headless.h"
 
 namespace fuzz_pack {
@@ -50,10 +51,3 @@ inline bool WritePack(const uint8_t* data, size_t size) {
 }
 
 }  // namespace fuzz_pack
-
-// Each run reads the pack into fresh buffers: with the default 256 MB quarantine the process
-// grows to about 450 MB, near the memory limits fuzzing is run with. (One definition a target:
-// each includes this header once.)
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=16";
-}

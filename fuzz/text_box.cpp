@@ -13,6 +13,7 @@
 #include "framework/draw/kz_draw.h"
 #include "framework/system/kz_system.h"
 #include "framework/text/kz_text.h"
+#include "fuzz/asan_options.h"
 #include "platform/platform.h"
 
 namespace {
@@ -52,12 +53,6 @@ size_t TextBudget(int height, bool smooth) {
 }
 
 }  // namespace
-
-// Every character drawn renders a glyph picture: with the default 256 MB quarantine each one
-// lands on fresh pages, and page faults would take a good part of a run.
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=16";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUpOnce();

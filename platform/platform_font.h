@@ -19,6 +19,7 @@ struct FontRequest {
     bool italic = false;
     bool underline = false;
     int charSet = 128;  // 128 Shift-JIS
+    friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 // One rendered string. ink and cell are width * height coverage values (0..255), rows packed.

@@ -78,11 +78,8 @@ constexpr size_t kMaxObjectName = 30;
 
 // Loads the record into slot (a fresh surface there) or reports why not.
 ImageHandle LoadRecord(const char* context, const char* name, int slot) {
-    std::FILE* f =
-        imagePackPath[0] ? plat::OpenDataFile(imagePackPath, pack::kMaxPackBytes) : nullptr;
-    if (!f)
-        return kzSystem::ShowError(context, sjis::kNoPackFile,
-                                   imagePackPath[0] ? imagePackPath : nullptr);
+    std::FILE* f = plat::OpenDataFile(imagePackPath, pack::kMaxPackBytes);
+    if (!f) return kzSystem::ShowError(context, sjis::kNoPackFile, imagePackPath);
     const std::string upper = pack::UpperName(name);
     pack::ImageRecord record;
     const pack::Found found = pack::FindImage(f, upper, record);

@@ -76,9 +76,7 @@ int PutGlow(int x, int y, int shiftRed, int shiftGreen, int shiftBlue, int direc
         x, y, image, srcLeft, srcTop, srcRight, srcBottom, [&](const effects::Area& a) {
             Surface16& back = *a.dst;
             // Beams stop at the clip, and at the surface where the clip reaches past it.
-            const int left = std::max(clipLeft, 0), top = std::max(clipTop, 0);
-            const int right = std::min(clipRight, back.width);
-            const int bottom = std::min(clipBottom, back.height);
+            const auto [left, top, right, bottom] = effects::ClipOn(back);
             auto light = [&](int px, int py, int r, int g, int b) {
                 uint16_t& p = back.Row(py)[px];
                 const PixelSplit q = pixelSplitTable[p];

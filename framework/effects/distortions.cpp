@@ -14,18 +14,6 @@ namespace {
 
 using effects::Whole;
 
-// The clip cut to a surface: where pixels may be written.
-struct Bounds {
-    int left, top, right, bottom;
-    bool Holds(long long px, long long py) const {
-        return px >= left && px < right && py >= top && py < bottom;
-    }
-};
-Bounds ClipOn(const Surface16& s) {
-    return {std::max(clipLeft, 0), std::max(clipTop, 0), std::min(clipRight, s.width),
-            std::min(clipBottom, s.height)};
-}
-
 }  // namespace
 
 int PutRipple(int x, int y, int amplitude, int frequency, int step, float scale, float shear,
@@ -33,7 +21,7 @@ int PutRipple(int x, int y, int amplitude, int frequency, int step, float scale,
     return effects::RunLockedArea(
         x, y, image, srcLeft, srcTop, srcRight, srcBottom, [&](const effects::Area& a) {
             if (step < 1) return;  // no step would never move on
-            const Bounds into = ClipOn(*a.dst);
+            const effects::Bounds into = effects::ClipOn(*a.dst);
             // nx and ny run from -1 across the visible part of the source.
             const float toX = 2.0f / static_cast<float>(srcRight - a.srcLeft);
             const float toY = 2.0f / static_cast<float>(srcBottom - a.srcTop);

@@ -17,6 +17,18 @@ inline bool Lock(const Surface16* s) {
     return s && !s->lost;
 }
 
+// The clip cut to a surface: where pixels may be written, whatever the clip holds.
+struct Bounds {
+    int left, top, right, bottom;
+    bool Holds(long long px, long long py) const {
+        return px >= left && px < right && py >= top && py < bottom;
+    }
+};
+inline Bounds ClipOn(const Surface16& s) {
+    return {std::max(clipLeft, 0), std::max(clipTop, 0), std::min(clipRight, s.width),
+            std::min(clipBottom, s.height)};
+}
+
 // The visible part of a sprite: w x h pixels from (srcLeft, srcTop) of src land at (x, y) of
 // dst, both inside their surfaces.
 struct Area {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/effects/kz_effects.h"
+#include "framework/effects/locked_effect.h"
 #include "framework/effects/whole.h"
 #include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
@@ -41,8 +42,9 @@ struct RowSpan {
 };
 RowSpan SeenRows() {
     const Surface16* back = BackSurface();
-    const long long height = back ? back->height : 0;
-    return {std::max<long long>(clipTop, 0), std::min<long long>(clipBottom, height)};
+    if (!back) return {0, 0};
+    const effects::Bounds seen = effects::ClipOn(*back);
+    return {seen.top, seen.bottom};
 }
 
 // A row lands on the screen only where it can be seen; anything further out is skipped before

@@ -65,14 +65,18 @@ SoundSlot* StreamSlot(SoundHandle handle) {
     return s.inUse && s.stream.dataSize != 0 ? &s : nullptr;
 }
 
+// The pack at path, or null after the box naming it.
+std::FILE* OpenPack(const char* context, const char* path) {
+    std::FILE* file = plat::OpenDataFile(path, pack::kMaxPackBytes);
+    if (!file) kzSystem::ShowError(context, sjis::kNoPackFile, path);
+    return file;
+}
+
 // The member's record from the current pack, or -1 after the box.
 int FindInPack(const char* context, const char* path, const char* name, std::FILE** file,
                pack::SoundRecord& record) {
-    *file = path[0] ? plat::OpenDataFile(path, pack::kMaxPackBytes) : nullptr;
-    if (!*file) {
-        kzSystem::ShowError(context, sjis::kNoPackFile, path[0] ? path : nullptr);
-        return -1;
-    }
+    *file = OpenPack(context, path);
+    if (!*file) return -1;
     if (pack::FindSound(*file, kzSystem::UpperSjis(name), record) != pack::Found::Yes) {
         std::fclose(*file);
         *file = nullptr;
@@ -189,11 +193,8 @@ int ResetStream(SoundHandle handle) {
     SoundSlot* s = StreamSlot(handle);
     if (!s) return 0;
     SoundStream& st = s->stream;
-    std::FILE* f = plat::OpenDataFile(st.packPath.c_str(), pack::kMaxPackBytes);
-    if (!f) {
-        kzSystem::ShowError("kzSound::ResetStream", sjis::kNoPackFile);
-        return 0;
-    }
+    std::FILE* f = OpenPack("kzSound::ResetStream", st.packPath.c_str());
+    if (!f) return 0;
     std::vector<uint8_t> chunk(st.halfSize);
     if (!ReadAt(f, st.dataStart, chunk.data(), st.halfSize)) {
         std::fclose(f);
@@ -239,11 +240,8 @@ int Streaming() {
             Stop(slot, -1);
             continue;
         }
-        std::FILE* f = plat::OpenDataFile(st.packPath.c_str(), pack::kMaxPackBytes);
-        if (!f) {
-            kzSystem::ShowError("kzSound::Streaming", sjis::kNoPackFile);
-            return 0;
-        }
+        std::FILE* f = OpenPack("kzSound::Streaming", st.packPath.c_str());
+        if (!f) return 0;
         uint32_t k = st.halfSize;
         if (st.dataRead + k > st.dataSize)
             k = st.dataSize - st.dataRead;

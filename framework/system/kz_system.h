@@ -100,6 +100,9 @@ int AskYesNo(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Replaces a file through a synced temporary file (see plat::ReplaceFile). A failure leaves
 // the old file as it was and says on standard error which file and why; false then.
 bool ReplaceFile(const char* path, const char* tempPath, const char* bytes, size_t size);
+// Opens a regular file for reading, of any size; null for a FIFO, a device or a folder in its
+// place, which is neither waited on nor read (see plat::OpenDataFile).
+std::FILE* OpenDataFile(const char* path);
 void WriteIntFile(const char* name, int value);
 int ReadIntFile(const char* name);
 void SaveNumber(const char* name, int value);

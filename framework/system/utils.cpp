@@ -110,6 +110,10 @@ bool ReplaceFile(const char* path, const char* tempPath, const char* bytes, size
     return false;
 }
 
+std::FILE* OpenDataFile(const char* path) {
+    return plat::OpenDataFile(path, plat::kAnyFileSize);
+}
+
 void WriteIntFile(const char* name, int value) {
     FILE* f = std::fopen(NumberFilePath(name).c_str(), "w");
     if (!f) return;
@@ -118,7 +122,7 @@ void WriteIntFile(const char* name, int value) {
 }
 
 int ReadIntFile(const char* name) {
-    FILE* f = plat::OpenDataFile(NumberFilePath(name).c_str(), plat::kAnyFileSize);
+    FILE* f = OpenDataFile(NumberFilePath(name).c_str());
     if (!f) return 0;
     int value = 0;
     if (std::fscanf(f, "%d", &value) != 1) value = 0;
@@ -185,7 +189,7 @@ void LoadDataRoot(const char* fileName) {
         folder = std::string(home) + "/.config";
     std::string path = folder + "/" + (fileName ? fileName : "");
     dataRoot.clear();
-    FILE* f = plat::OpenDataFile(path.c_str(), plat::kAnyFileSize);
+    FILE* f = OpenDataFile(path.c_str());
     if (!f) return;
     char line[256];
     bool got = std::fgets(line, sizeof line, f) != nullptr;

@@ -78,12 +78,6 @@ struct KeptFont {
 };
 KeptFont kept;
 
-bool SameRequest(const plat::FontRequest& a, const plat::FontRequest& b) {
-    return a.faceSjis == b.faceSjis && a.height == b.height && a.escapement == b.escapement &&
-           a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
-           a.charSet == b.charSet;
-}
-
 void CloseKeptFont() {
     if (kept.font) plat::CloseFont(kept.font);
     kept = KeptFont{};
@@ -102,7 +96,7 @@ void OpenContext(Surface16* surface) {
     request.italic = logFontBlock->italic != 0;
     request.underline = logFontBlock->underline != 0;
     request.charSet = logFontBlock->charSet;
-    if (!kept.font || !SameRequest(request, kept.request)) {
+    if (!kept.font || request != kept.request) {
         CloseKeptFont();
         kept.request = request;
         kept.font = plat::OpenFont(request);

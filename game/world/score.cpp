@@ -33,9 +33,7 @@ constexpr size_t kReplayFileBytes = 64999;
 // Reads up to limit bytes of a regular file. A FIFO, a device or a folder in the file's place is
 // not read (opening a FIFO would wait for a writer forever).
 bool ReadSmallFile(const char* path, size_t limit, std::string& text) {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::status(path, error))) return false;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = kzSystem::OpenDataFile(path);
     if (!file) return false;
     text.assign(limit, '\0');
     size_t got = std::fread(text.data(), 1, limit, file);

@@ -161,8 +161,7 @@ bool ReadDataFile(const char* path, uint64_t maxBytes, std::vector<uint8_t>& byt
         done += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (!ok) bytes.clear();
-    bytes.resize(done);
+    bytes.resize(ok ? done : 0);
     return ok;
 }
 

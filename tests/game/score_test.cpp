@@ -1,9 +1,9 @@
 // The score, its cap, the high-score file and the score panel.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +19,7 @@
 #include "layout/layout_profile.h"
 #include "platform/headless/headless.h"
 #include "tests/game/game_world_fixture.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -113,10 +114,12 @@ TEST_P(LoadHiScoreFile, ReadsTheLeadingNumberOfARegularFileOnly) {
             fs::create_directory("SCORE/score.dat");
             break;
         case Place::Fifo:
-            ASSERT_EQ(mkfifo("SCORE/score.dat", 0600), 0);
+            ASSERT_TRUE(testing_support::MakeFifo("SCORE/score.dat"));
             break;
     }
-    LoadHiScore();
+    // A reader that waits on the FIFO is freed after the limit and fails here instead of hanging.
+    EXPECT_TRUE(testing_support::FinishesWithin(std::chrono::seconds(20), [] { LoadHiScore(); },
+                                                {"SCORE/score.dat"}));
     EXPECT_EQ(hiScore, c.expectHiScore);
 }
 
@@ -129,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // A negative number is no high score to keep: the run's best (0) is higher.
                     LoadCase{"NegativeNumber", Place::File, ScoreFileOf("-42"), 0},
                     LoadCase{"TwentyDigitsSaturate", Place::File, "99999999999999999999", INT_MAX},
+                    // Only the first 255 bytes are read: 254 spaces and a 1, not the 12 after them.
+                    LoadCase{"ReadsTheFirst255BytesOfALongerFile", Place::File,
+                             std::string(254, ' ') + "12", 1},
                     LoadCase{"TextHoldsNoNumber", Place::File, "abc", 0},
                     LoadCase{"EmptyFile", Place::File, "", 0},
                     LoadCase{"DirectoryInPlaceOfTheFile", Place::Directory, "", 500},

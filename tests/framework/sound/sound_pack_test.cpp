@@ -204,11 +204,15 @@ TEST_F(SoundPack, ALoopedStreamGoesOnFromItsLoopPoint) {
     kzSound::ReleaseSlot(s);
     ASSERT_EQ(kzSound::LoadStream("MUSIC.WAV", 999999), 0);
     EXPECT_EQ(soundSlots[0].stream.loopStart, soundSlots[0].stream.dataStart);
-    // The pack going away mid-play ends the refill with its box.
+    // The pack going away mid-play ends the refill, and a restart, with a box naming it.
     kzSound::PlayLoop(0, -1);
     std::remove(dir.File("PACK.DAT").c_str());
     EXPECT_EQ(kzSound::Streaming(), 0);
     EXPECT_EQ(LastBox(), "kzSound::Streaming : パックファイル名が指定されていません");
+    EXPECT_EQ(plat::headless::MessageBoxes().back().file, dir.File("PACK.DAT"));
+    EXPECT_EQ(kzSound::ResetStream(0), 0);
+    EXPECT_EQ(LastBox(), "kzSound::ResetStream : パックファイル名が指定されていません");
+    EXPECT_EQ(plat::headless::MessageBoxes().back().file, dir.File("PACK.DAT"));
 }
 
 }  // namespace

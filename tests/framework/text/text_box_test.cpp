@@ -428,6 +428,36 @@ TEST_F(TextBox, AFontIsOpenedOncePerRecordNotPerSegmentOrLine) {
     EXPECT_EQ(FontsOpenedSince(mark), 1) << "debug lines";
 }
 
+// The kept font serves only the record it was made from: a change to any one field opens a new
+// font, and the same record again opens none.
+TEST_F(TextBox, AFontIsOpenedAgainWhenAnyFieldOfTheRecordChanges) {
+    kzText::ListFonts();
+    struct Record {
+        const char* name;
+        const char* face;
+        int height, angle, weight, italic, underline;
+    };
+    const Record base = {"base", "Plain", 12, 0, 0, 0, 0};
+    const Record changed[] = {
+        {"face", "Other", 12, 0, 0, 0, 0},    {"height", "Plain", 13, 0, 0, 0, 0},
+        {"angle", "Plain", 12, 900, 0, 0, 0}, {"weight", "Plain", 12, 0, 1, 0, 0},
+        {"italic", "Plain", 12, 0, 0, 1, 0},  {"underline", "Plain", 12, 0, 0, 0, 1},
+    };
+    auto use = [](const Record& r) {
+        kzText::SetFontByName(r.face, r.height, r.angle, r.weight, r.italic, r.underline);
+        kzText::ReleaseFont();
+    };
+    int mark = 0;
+    for (const Record& r : changed) {
+        use(base);
+        FontsOpenedSince(mark);
+        use(r);
+        EXPECT_EQ(FontsOpenedSince(mark), 1) << r.name;
+        use(r);
+        EXPECT_EQ(FontsOpenedSince(mark), 0) << r.name << " again";
+    }
+}
+
 TEST_F(TextBox, SmoothLinesBreakAtTheEdgeAndHang) {
     kzText::ListFonts();
     kzText::SetBufferFont(1, 8);  // 日 is 16 wide in the buffer, 8 on screen
