@@ -114,7 +114,8 @@ TEST_P(LoadHiScoreFile, ReadsTheLeadingNumberOfARegularFileOnly) {
             fs::create_directory("SCORE/score.dat");
             break;
         case Place::Fifo:
-            ASSERT_TRUE(testing_support::MakeFifo("SCORE/score.dat"));
+            ASSERT_TRUE(
+                testing_support::MakeOddFile(testing_support::OddFile::Fifo, "SCORE/score.dat"));
             break;
     }
     // A reader that waits on the FIFO is freed after the limit and fails here instead of hanging.
