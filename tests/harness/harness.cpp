@@ -294,7 +294,10 @@ bool WriteBmp(const std::string& path, const uint16_t* pixels, int width, int he
         }
         std::fwrite(row.data(), 1, row.size(), f);
     }
-    return std::fclose(f) == 0;
+    // A write that failed on the way (a full disk) leaves the stream's error set, though the
+    // close may find nothing left to flush.
+    const bool written = !std::ferror(f);
+    return std::fclose(f) == 0 && written;
 }
 
 namespace {

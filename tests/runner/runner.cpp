@@ -1,14 +1,17 @@
 // Runs the game headless from the command line: scripted or random keys, the harness trace,
 // frame hashes and frame dumps, and the checks a long unattended run needs.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cctype>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,15 +34,21 @@ const char kUsage[] =
     "  --seed N           calendar seconds at start-up (seeds the game) and the random keys\n"
     "  --keys FILE        key script: lines of 'frame key down|up' (# starts a comment)\n"
     "  --random           random keys: the ship flies, fires, dies, continues or not\n"
-    "  --frames N         stop after N scene frames (default 600)\n"
+    "  --frames N         stop after N scene frames, 1 or more (default 600)\n"
     "  --seconds S        stop after S seconds of real time (for soaks)\n"
-    "  --until-scene N    stop once scene N runs\n"
-    "  --fixed-ms N       frames exactly N ms apart instead of paced\n"
+    "  --until-scene N    stop once scene N (1 to 12) runs\n"
+    "  --fixed-ms N       frames exactly N ms apart (1 to 1000) instead of paced\n"
     "  --hash-every N     print a hash of every Nth presented frame\n"
-    "  --dump N:FILE      write presented frame N as a BMP (repeatable)\n"
-    "  --data DIR         folder with IMAGE/, SOUND/ and MIDI/ (default $TOLVANE_DATA_DIR)\n"
+    "  --dump N:FILE      write presented frame N (from 1) as a BMP (repeatable)\n"
+    "  --data DIR         folder with IMAGE/, SOUND/ and MIDI/ (default $TOLVANE_DATA_DIR,\n"
+    "                     else the program's own folder)\n"
     "  --stand-ins        play on the tests' stand-in data, written to a folder of its own\n"
     "  --quiet            no trace lines, only the summary and failures\n";
+
+// The largest key script read: the whole game's is some 150 KB.
+constexpr uint64_t kMaxKeyScriptBytes = 16u << 20;
+// Frames further apart than a second are no play the game knows (it runs 60 a second).
+constexpr uint64_t kMaxFixedMs = 1000;
 
 struct KeyEvent {
     uint64_t frame;
@@ -52,70 +61,155 @@ struct Args {
     std::string keysFile;
     bool random = false;
     uint64_t frames = 600;
+    bool framesGiven = false;
     double seconds = 0;
     int untilScene = 0;
     int fixedMs = 0;
     uint64_t hashEvery = 0;
     std::map<uint64_t, std::string> dumps;
     std::string dataDir;
+    bool dataGiven = false;
     bool quiet = false;
     bool standIns = false;
+    bool help = false;
 };
 
-bool ParseNumber(const char* text, uint64_t* out) {
-    char* end = nullptr;
+// A whole number in decimal digits alone: no sign, no space, nothing after. Empty on success,
+// else what is wrong with it.
+std::string ParseWhole(const std::string& text, uint64_t low, uint64_t high, uint64_t* out) {
+    const std::string range = high == UINT64_MAX ? std::to_string(low) + " or more"
+                                                 : std::to_string(low) + " to " +
+                                                       std::to_string(high);
+    if (text.empty()) return "empty, expected a whole number, " + range;
+    const bool negative = text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return "not a whole number";
     errno = 0;
-    const unsigned long long v = std::strtoull(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0') return false;
+    const unsigned long long v = std::strtoull(digits.c_str(), nullptr, 10);
+    if (negative) return "negative, expected " + range;
+    if (errno == ERANGE || v < low || v > high) return "out of range, expected " + range;
     *out = v;
-    return true;
+    return "";
 }
 
-bool ParseArgs(int argc, char** argv, Args* a) {
+bool ParseNumber(const char* text, uint64_t* out) {
+    return ParseWhole(text, 0, UINT64_MAX, out).empty();
+}
+
+// A number of seconds above 0 in decimal; empty on success, else what is wrong with it.
+std::string ParseSeconds(const std::string& text, double* out) {
+    if (text.empty()) return "empty, expected a number of seconds above 0";
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (std::isspace(static_cast<unsigned char>(text[0])) || end == text.c_str() || *end != '\0')
+        return "not a number";
+    if (errno == ERANGE) return "out of range";
+    if (std::isnan(v) || std::isinf(v)) return "not a finite number of seconds";
+    if (v <= 0) return "expected a number of seconds above 0";
+    *out = v;
+    return "";
+}
+
+// "--dump N:FILE": presented frame N from 1, into a file whose folder is there.
+std::string ParseDump(const std::string& value, Args* a) {
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos) return "expected N:FILE";
+    uint64_t n = 0;
+    const std::string wrong = ParseWhole(value.substr(0, colon), 1, UINT64_MAX, &n);
+    if (!wrong.empty()) return "frame number " + wrong;
+    const std::string file = value.substr(colon + 1);
+    if (file.empty()) return "no file named after the colon";
+    if (a->dumps.count(n)) return "frame " + std::to_string(n) + " is dumped already";
+    const size_t slash = file.rfind('/');
+    if (slash != std::string::npos) {
+        const std::string folder = slash == 0 ? "/" : file.substr(0, slash);
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0)
+            return "cannot use the folder " + folder + ": " + std::strerror(errno);
+        if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    }
+    a->dumps[n] = file;
+    return "";
+}
+
+// Reads the options into a; false with *problem set to a line naming the argument at fault.
+bool ParseArgs(int argc, char** argv, Args* a, std::string* problem) {
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
-        const bool hasValue = i + 1 < argc;
-        uint64_t n = 0;
+        if (opt == "--help") {
+            a->help = true;
+            return true;
+        }
         if (opt == "--random") {
             a->random = true;
-        } else if (opt == "--quiet") {
+            continue;
+        }
+        if (opt == "--quiet") {
             a->quiet = true;
-        } else if (opt == "--stand-ins") {
+            continue;
+        }
+        if (opt == "--stand-ins") {
             a->standIns = true;
-        } else if (!hasValue) {
+            continue;
+        }
+        static const std::set<std::string> withValue = {
+            "--seed",       "--keys",     "--frames",     "--seconds", "--until-scene",
+            "--fixed-ms",   "--hash-every", "--dump",     "--data"};
+        if (!withValue.count(opt)) {
+            *problem = (opt.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+                       opt + " (--help lists the options)";
             return false;
-        } else if (opt == "--keys") {
-            a->keysFile = argv[++i];
+        }
+        if (i + 1 >= argc) {
+            *problem = opt + ": no value given";
+            return false;
+        }
+        const std::string value = argv[++i];
+        std::string wrong;
+        uint64_t n = 0;
+        if (opt == "--keys") {
+            if (value.empty()) wrong = "empty, expected a key script";
+            a->keysFile = value;
         } else if (opt == "--data") {
-            a->dataDir = argv[++i];
+            if (value.empty()) wrong = "empty, expected a data folder";
+            a->dataDir = value;
+            a->dataGiven = true;
         } else if (opt == "--seconds") {
-            a->seconds = std::strtod(argv[++i], nullptr);
-            if (a->seconds <= 0) return false;
-            a->frames = UINT64_MAX;
+            wrong = ParseSeconds(value, &a->seconds);
         } else if (opt == "--dump") {
-            const std::string v = argv[++i];
-            const size_t colon = v.find(':');
-            if (colon == std::string::npos || !ParseNumber(v.substr(0, colon).c_str(), &n))
-                return false;
-            a->dumps[n] = v.substr(colon + 1);
-        } else if (ParseNumber(argv[++i], &n)) {
-            if (opt == "--seed")
-                a->seed = n;
-            else if (opt == "--frames")
-                a->frames = n;
-            else if (opt == "--until-scene")
-                a->untilScene = static_cast<int>(n);
-            else if (opt == "--fixed-ms")
-                a->fixedMs = static_cast<int>(n);
-            else if (opt == "--hash-every")
-                a->hashEvery = n;
-            else
-                return false;
-        } else {
+            wrong = ParseDump(value, a);
+        } else if (opt == "--seed") {
+            wrong = ParseWhole(value, 0, UINT64_MAX, &a->seed);
+        } else if (opt == "--frames") {
+            wrong = ParseWhole(value, 1, UINT64_MAX, &a->frames);
+            a->framesGiven = true;
+        } else if (opt == "--until-scene") {
+            wrong = ParseWhole(value, scene::kTitle, scene::kShipSelect, &n);
+            a->untilScene = static_cast<int>(n);
+        } else if (opt == "--fixed-ms") {
+            wrong = ParseWhole(value, 1, kMaxFixedMs, &n);
+            a->fixedMs = static_cast<int>(n);
+        } else if (opt == "--hash-every") {
+            wrong = ParseWhole(value, 1, UINT64_MAX, &a->hashEvery);
+        }
+        if (!wrong.empty()) {
+            *problem = opt + " " + value + ": " + wrong;
             return false;
         }
     }
-    return !(a->random && !a->keysFile.empty());
+    if (a->random && !a->keysFile.empty()) {
+        *problem = "--random and --keys " + a->keysFile + ": one or the other";
+        return false;
+    }
+    if (a->standIns && a->dataGiven) {
+        *problem = "--stand-ins and --data " + a->dataDir + ": one or the other";
+        return false;
+    }
+    // A soak runs for its seconds, however many frames that is, unless told otherwise.
+    if (a->seconds > 0 && !a->framesGiven) a->frames = UINT64_MAX;
+    return true;
 }
 
 int KeyByName(const std::string& name) {
@@ -135,12 +229,24 @@ int KeyByName(const std::string& name) {
     return ParseNumber(name.c_str(), &code) && code > 0 && code < 256 ? static_cast<int>(code) : -1;
 }
 
-bool ReadKeyScript(const std::string& path, std::vector<KeyEvent>* events) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+// Reads a key script; false with *problem set to the line that says what is wrong. Only a regular
+// file of bounded size is read: a folder, a FIFO or a device is refused without waiting on it.
+bool ReadKeyScript(const std::string& path, std::vector<KeyEvent>* events, std::string* problem) {
+    std::vector<uint8_t> bytes;
+    plat::DataFileRefusal why = plat::DataFileRefusal::None;
+    errno = 0;
+    if (!plat::ReadDataFile(path.c_str(), kMaxKeyScriptBytes, bytes, &why)) {
+        const int error = errno;
+        const std::string reason =
+            why == plat::DataFileRefusal::NotRegular ? "not a regular file"
+            : why == plat::DataFileRefusal::TooLarge
+                ? "larger than " + std::to_string(kMaxKeyScriptBytes >> 20) + " MB"
+            : error != 0 ? std::strerror(error)
+                         : "cannot be read";
+        *problem = "--keys " + path + ": " + reason;
         return false;
     }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const size_t hash = line.find('#');
@@ -150,18 +256,28 @@ bool ReadKeyScript(const std::string& path, std::vector<KeyEvent>* events) {
         if (!(words >> frame)) continue;
         uint64_t at = 0;
         int code = -1;
+        const std::string where = "--keys " + path + ":" + std::to_string(number) + ": ";
         if (!(words >> key >> state) || (words >> extra) || !ParseNumber(frame.c_str(), &at) ||
             (code = KeyByName(key)) < 0 || (state != "down" && state != "up")) {
-            std::fprintf(stderr, "%s:%d: expected 'frame key down|up'\n", path.c_str(), number);
+            *problem = where + "expected 'frame key down|up'";
             return false;
         }
         if (!events->empty() && at < events->back().frame) {
-            std::fprintf(stderr, "%s:%d: frames must not go back\n", path.c_str(), number);
+            *problem = where + "frames must not go back";
             return false;
         }
         events->push_back({at, code, state == "down"});
     }
     return true;
+}
+
+// Where the game's data comes from, for the lines that name it.
+std::string DataSource(const Args& args) {
+    if (args.dataGiven) return "--data " + args.dataDir;
+    if (args.standIns) return "--stand-ins (" + args.dataDir + ")";
+    const char* env = std::getenv("TOLVANE_DATA_DIR");
+    if (env && *env) return "TOLVANE_DATA_DIR=" + args.dataDir;
+    return "the program's folder " + args.dataDir;
 }
 
 // The random keys come from a generator of their own, so the game's draws stay its own.
@@ -257,17 +373,23 @@ void OnHang(int) {
 
 int main(int argc, char** argv) {
     Args args;
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::string program = argv[0];
+    program = program.substr(program.rfind('/') + 1);
+    std::string problem;
+    if (!ParseArgs(argc, argv, &args, &problem)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
+        return 2;
+    }
+    if (args.help) {
         std::printf(kUsage, argv[0]);
         return 0;
     }
-    if (!ParseArgs(argc, argv, &args)) {
-        std::fprintf(stderr, kUsage, argv[0]);
+    std::vector<KeyEvent> script;
+    if (!args.keysFile.empty() && !ReadKeyScript(args.keysFile, &script, &problem)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
         return 2;
     }
-    std::vector<KeyEvent> script;
-    if (!args.keysFile.empty() && !ReadKeyScript(args.keysFile, &script)) return 2;
-    if (args.dataDir.empty()) {
+    if (args.dataDir.empty() && !args.standIns) {
         const char* env = std::getenv("TOLVANE_DATA_DIR");
         if (env && *env) {
             args.dataDir = env;
@@ -276,6 +398,19 @@ int main(int argc, char** argv) {
             std::string self = argv[0];
             const size_t slash = self.rfind('/');
             args.dataDir = slash == std::string::npos ? "." : self.substr(0, slash);
+        }
+    }
+    // Without its data the game plays on blank frames: no run is made on them.
+    if (!args.standIns) {
+        struct stat st {};
+        const char* wrong = nullptr;
+        if (::stat(args.dataDir.c_str(), &st) != 0)
+            wrong = errno == ENOENT ? "no such folder" : std::strerror(errno);
+        else if (!S_ISDIR(st.st_mode))
+            wrong = "not a folder";
+        if (wrong) {
+            std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), DataSource(args).c_str(), wrong);
+            return 2;
         }
     }
 
@@ -291,6 +426,15 @@ int main(int argc, char** argv) {
     options.fixedFrameMs = args.fixedMs;
     options.calendarSeconds = 1'000'000'000 + static_cast<int64_t>(args.seed % 1'000'000'000);
     harness::Game game(options);
+    // Every data file the start could not load was reported in a box of its own.
+    const auto& boxes = plat::headless::MessageBoxes();
+    if (!boxes.empty()) {
+        std::fprintf(stderr, "%s: %s: %zu data file%s could not be loaded, the first: %s\n",
+                     program.c_str(), DataSource(args).c_str(), boxes.size(),
+                     boxes.size() == 1 ? "" : "s",
+                     boxes[0].file.empty() ? boxes[0].textSjis.c_str() : boxes[0].file.c_str());
+        return 2;
+    }
     RandomKeys randomKeys(args.seed);
     std::signal(SIGALRM, OnHang);
 
@@ -343,8 +487,14 @@ int main(int argc, char** argv) {
                 std::printf("hash %llu %016llx\n", static_cast<unsigned long long>(now),
                             static_cast<unsigned long long>(HashFrame(*frame)));
             for (auto dump = args.dumps.lower_bound(presents + 1);
-                 dump != args.dumps.end() && dump->first <= now; ++dump)
-                if (!game.DumpFrame(dump->second)) failure = "cannot write " + dump->second;
+                 dump != args.dumps.end() && dump->first <= now && failure.empty(); ++dump) {
+                errno = 0;
+                if (game.DumpFrame(dump->second)) continue;
+                const int error = errno;
+                failure = "--dump " + std::to_string(dump->first) + ":" + dump->second +
+                          ": cannot write " + dump->second +
+                          (error != 0 ? std::string(": ") + std::strerror(error) : "");
+            }
         }
         presents = now;
     }
@@ -358,6 +508,14 @@ int main(int argc, char** argv) {
     if (!failure.empty()) {
         std::fprintf(stderr, "FAIL %s at frame %llu\n", failure.c_str(),
                      static_cast<unsigned long long>(game.FramesRun()));
+        return 1;
+    }
+    // A dump asked for but never written is a failed run too.
+    const auto unwritten = args.dumps.upper_bound(presents);
+    if (unwritten != args.dumps.end()) {
+        std::fprintf(stderr, "FAIL --dump %llu:%s: the run ended after %llu presented frames\n",
+                     static_cast<unsigned long long>(unwritten->first), unwritten->second.c_str(),
+                     static_cast<unsigned long long>(presents));
         return 1;
     }
     if (args.untilScene != 0 && currentScene != args.untilScene) {
