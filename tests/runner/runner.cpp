@@ -426,13 +426,15 @@ int main(int argc, char** argv) {
     options.fixedFrameMs = args.fixedMs;
     options.calendarSeconds = 1'000'000'000 + static_cast<int64_t>(args.seed % 1'000'000'000);
     harness::Game game(options);
-    // Every data file the start could not load was reported in a box of its own.
+    // A data file the start could not load was reported in a box (and on stderr).
     const auto& boxes = plat::headless::MessageBoxes();
-    if (!boxes.empty()) {
-        std::fprintf(stderr, "%s: %s: %zu data file%s could not be loaded, the first: %s\n",
-                     program.c_str(), DataSource(args).c_str(), boxes.size(),
-                     boxes.size() == 1 ? "" : "s",
-                     boxes[0].file.empty() ? boxes[0].textSjis.c_str() : boxes[0].file.c_str());
+    const auto& problems = plat::headless::Problems();
+    if (!boxes.empty() || kzSystem::GetErrorFlag()) {
+        const std::string first = !boxes.empty() && !boxes[0].file.empty() ? boxes[0].file
+                                  : !problems.empty()                      ? problems[0]
+                                                                           : "unnamed";
+        std::fprintf(stderr, "%s: %s: the game could not load its data, the first: %s\n",
+                     program.c_str(), DataSource(args).c_str(), first.c_str());
         return 2;
     }
     RandomKeys randomKeys(args.seed);
