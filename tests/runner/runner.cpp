@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -77,9 +77,9 @@ struct Args {
 // A whole number in decimal digits alone: no sign, no space, nothing after. Empty on success,
 // else what is wrong with it.
 std::string ParseWhole(const std::string& text, uint64_t low, uint64_t high, uint64_t* out) {
-    const std::string range = high == UINT64_MAX ? std::to_string(low) + " or more"
-                                                 : std::to_string(low) + " to " +
-                                                       std::to_string(high);
+    const std::string range = high == UINT64_MAX
+                                  ? std::to_string(low) + " or more"
+                                  : std::to_string(low) + " to " + std::to_string(high);
     if (text.empty()) return "empty, expected a whole number, " + range;
     const bool negative = text[0] == '-';
     const std::string digits = negative ? text.substr(1) : text;
@@ -155,11 +155,11 @@ bool ParseArgs(int argc, char** argv, Args* a, std::string* problem) {
             continue;
         }
         static const std::set<std::string> withValue = {
-            "--seed",       "--keys",     "--frames",     "--seconds", "--until-scene",
-            "--fixed-ms",   "--hash-every", "--dump",     "--data"};
+            "--seed",     "--keys",       "--frames", "--seconds", "--until-scene",
+            "--fixed-ms", "--hash-every", "--dump",   "--data"};
         if (!withValue.count(opt)) {
-            *problem = (opt.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
-                       opt + " (--help lists the options)";
+            *problem = (opt.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + opt +
+                       " (--help lists the options)";
             return false;
         }
         if (i + 1 >= argc) {
