@@ -314,6 +314,10 @@ struct SavedFile {
     size_t bytes;  // the decimal text and zeros up to this length
 };
 
+void PrintTo(const SavedFile& f, std::ostream* os) {
+    *os << f.name;
+}
+
 void SaveScoreOf(int value) {
     hiScore = value;
     SaveHiScore();
