@@ -118,8 +118,10 @@ std::string ExecutablePath();
 std::string ResolvePath(const std::string& path);
 // Replaces the file at path with size bytes, durably: written to tempPath, synced, renamed
 // over path, and the folder synced, so that after a power loss the file holds either the old
-// or the new bytes. False (and no temporary file left) when any step fails; failure then gets
-// the system's reason for the first step that failed.
+// or the new bytes. Nothing an earlier run left at tempPath can hold or block it: see
+// CreateTemporary in platform/common/files.cpp. False (and no temporary file left) when any
+// step fails; failure then gets "file: reason", the file of the first step that failed (the
+// temporary file, or path for the rename) and the system's reason.
 bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
                  size_t size, std::string* failure = nullptr);
 // Why OpenDataFile refused a file.

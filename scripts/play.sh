@@ -7,7 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_TESTS=OFF
 cmake --build "$root/build/release" --target "Tolvane$width" all
-# The high score lives in SCORE/ of the current folder: play from the data folder.
+# The high score lives in SCORE/ beside the program and its data folders, whatever folder the
+# game starts from; a score saved there earlier is read as before.
 cd "$root/build/release/bin"
 mkdir -p SCORE
 exec "./Tolvane$width"

@@ -106,7 +106,7 @@ int AskYesNo(const char* format, ...) {
 bool ReplaceFile(const char* path, const char* tempPath, const char* bytes, size_t size) {
     std::string failure;
     if (plat::ReplaceFile(path, tempPath, bytes, size, &failure)) return true;
-    plat::ReportProblem(std::string("cannot write ") + path + ": " + failure);
+    plat::ReportProblem("cannot write " + failure);
     return false;
 }
 

@@ -22,12 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScoreFolder = "SCORE";
+// Beside the data folders, in the program's folder, whatever folder the program starts from;
+// found in any letter case as the data files are.
 constexpr const char* kScoreFile = "SCORE/score.dat";
-constexpr const char* kScoreTemp = "SCORE/score.dat.new";
 constexpr size_t kScoreFileBytes = 255;
 constexpr const char* kReplayFile = "Replay.dat";
-constexpr const char* kReplayTemp = "Replay.dat.new";
 constexpr size_t kReplayFileBytes = 64999;
 
 // Reads up to limit bytes of a regular file. A FIFO, a device or a folder in the file's place is
@@ -44,9 +43,9 @@ bool ReadSmallFile(const char* path, size_t limit, std::string& text) {
     return true;
 }
 
-bool ReadStoredHiScore(int& value) {
+bool ReadStoredHiScore(const std::string& path, int& value) {
     std::string text;
-    if (!ReadSmallFile(kScoreFile, kScoreFileBytes, text)) return false;
+    if (!ReadSmallFile(path.c_str(), kScoreFileBytes, text)) return false;
     value = ParseLeadingInt(text);
     return true;
 }
@@ -89,20 +88,21 @@ void AddScore(int points) {
 }
 
 void SaveHiScore() {
+    const std::string path = kzSystem::DataPath(kScoreFile);
     int value = hiScore;
     int stored = 0;
-    if (ReadStoredHiScore(stored)) value = std::max(value, stored);
+    if (ReadStoredHiScore(path, stored)) value = std::max(value, stored);
     std::error_code error;
-    fs::create_directory(kScoreFolder, error);
+    fs::create_directory(fs::path(path).parent_path(), error);
     std::array<char, kScoreFileBytes + 1> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%d", value);
     // Through a synced temporary file: neither a crash nor a power loss leaves it truncated.
-    kzSystem::ReplaceFile(kScoreFile, kScoreTemp, buffer.data(), kScoreFileBytes);
+    kzSystem::ReplaceFile(path.c_str(), (path + ".new").c_str(), buffer.data(), kScoreFileBytes);
 }
 
 void LoadHiScore() {
     int stored = 0;
-    if (!ReadStoredHiScore(stored)) return;
+    if (!ReadStoredHiScore(kzSystem::DataPath(kScoreFile), stored)) return;
     hiScore = std::max(stored, bestScoreThisRun);
 }
 
@@ -111,13 +111,14 @@ void SaveReplayFile() {
     static std::array<char, kReplayFileBytes + 1> buffer;
     buffer.fill('\0');
     std::snprintf(buffer.data(), buffer.size(), "%d", replayTable[replayIndex].bankFrame);
-    kzSystem::ReplaceFile(kReplayFile, kReplayTemp, buffer.data(), kReplayFileBytes);
+    const std::string path = kzSystem::DataPath(kReplayFile);
+    kzSystem::ReplaceFile(path.c_str(), (path + ".new").c_str(), buffer.data(), kReplayFileBytes);
     ++replayIndex;
 }
 
 void LoadReplayFile() {
     std::string text;
-    if (!ReadSmallFile(kReplayFile, kReplayFileBytes, text)) return;
+    if (!ReadSmallFile(kzSystem::DataPath(kReplayFile).c_str(), kReplayFileBytes, text)) return;
     if (replayIndex < 0 || replayIndex >= kReplayFrames) return;
     // The bank frame picks a column of the ship sheet: keep it on the sheet.
     replayTable[replayIndex].bankFrame = std::clamp(ParseLeadingInt(text), 0, 6);

@@ -12,10 +12,11 @@ void AddScore(int points);
 void SettleScore();
 void DrawScorePanel();
 
-// SCORE/score.dat, relative to the current directory.
+// SCORE/score.dat beside the data folders (in the program's folder), whatever the current
+// directory.
 void SaveHiScore();
 void LoadHiScore();
-// Replay.dat, relative to the current directory: one recorded bank frame as text.
+// Replay.dat beside the data folders: one recorded bank frame as text.
 void SaveReplayFile();
 void LoadReplayFile();
 

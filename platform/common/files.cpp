@@ -64,24 +64,57 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A new file of our own for the bytes, at tempPath or, where a folder that cannot be removed
+// stands there, at the first free name "tempPath.N" beside it; used names it. Whatever an
+// earlier run left at tempPath is cleared first: a file, a FIFO, a socket or a symbolic link
+// is unlinked (a link's target is left as it is), an empty folder removed. The file is then
+// made new (O_EXCL with O_NOFOLLOW): the open never follows a link, never opens a FIFO or a
+// device that someone put there in between, so it never waits, and never writes into a file
+// that was already there. -1 with errno set when no file could be made.
+int CreateTemporary(const std::string& tempPath, std::string& used) {
+    constexpr int kFlags =
+        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    used = tempPath;
+    struct stat st {};
+    if (::lstat(tempPath.c_str(), &st) == 0) {
+        const bool folder = S_ISDIR(st.st_mode);
+        if ((folder ? ::rmdir(tempPath.c_str()) : ::unlink(tempPath.c_str())) != 0 &&
+            !(folder && (errno == ENOTEMPTY || errno == EEXIST)))
+            return -1;
+    }
+    int fd = ::open(tempPath.c_str(), kFlags, 0644);
+    // Something still there: a folder with things in it (kept, as it may hold someone's
+    // files), or a name taken since it was cleared.
+    for (int n = 1; fd < 0 && errno == EEXIST && n <= 100; ++n) {
+        used = tempPath + "." + std::to_string(n);
+        fd = ::open(used.c_str(), kFlags, 0644);
+    }
+    return fd;
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& tempPath, const char* bytes,
                  size_t size, std::string* failure) {
-    // The first step that fails gives the reason; the clean-up after it must not replace it.
+    // The first step that fails gives the file and the reason; the clean-up after it must not
+    // replace them.
     int error = 0;
-    const int fd =
-        ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::string temp;
+    const int fd = CreateTemporary(tempPath, temp);
+    std::string failed = temp;
     if (fd < 0) {
         error = errno;
     } else {
-        if (!WriteAll(fd, bytes, size) || !Sync(fd, tempPath)) error = errno;
+        if (!WriteAll(fd, bytes, size) || !Sync(fd, temp)) error = errno;
         if (::close(fd) != 0 && error == 0) error = errno;
-        if (error == 0 && std::rename(tempPath.c_str(), path.c_str()) != 0) error = errno;
-        if (error != 0) ::unlink(tempPath.c_str());
+        if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) {
+            error = errno;
+            failed = path;
+        }
+        if (error != 0) ::unlink(temp.c_str());
     }
     if (error != 0) {
-        if (failure) *failure = std::strerror(error);
+        if (failure) *failure = failed + ": " + std::strerror(error);
         return false;
     }
     // The rename itself lasts only once the folder is on disk.

@@ -34,20 +34,4 @@ class GameWorldTest : public FrameworkTest {
     }
 };
 
-// Runs the test inside a temporary current directory, since the game's files are relative to it.
-class InTempDirTest : public GameWorldTest {
-  protected:
-    void SetUp() override {
-        GameWorldTest::SetUp();
-        char buffer[4096];
-        ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
-        saved_ = buffer;
-        ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
-    }
-    void TearDown() override { ASSERT_EQ(chdir(saved_.c_str()), 0); }
-
-    TempDir dir_;
-    std::string saved_;
-};
-
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/flow/assets.h"
@@ -25,14 +27,34 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::GameWorldTest;
-using testing_support::InTempDirTest;
 
-std::string ReadAll(const std::string& path) {
+// Runs the test with the program in a temporary folder of its own, where the game keeps its
+// files, and the current directory in another one, which the game must leave as it found it.
+class ProgramFolderTest : public GameWorldTest {
+  protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        plat::headless::SetExecutablePath(program_.File("Tolvane"));
+        char buffer[4096];
+        ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
+        saved_ = buffer;
+        ASSERT_EQ(chdir(elsewhere_.Path().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(chdir(saved_.c_str()), 0); }
+    // A path in the program's folder.
+    std::string Beside(const std::string& name) const { return program_.File(name); }
+
+    testing_support::TempDir program_;
+    testing_support::TempDir elsewhere_;
+    std::string saved_;
+};
+
+std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteAll(const std::string& path, const std::string& bytes) {
+void WriteAll(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
 }
@@ -99,28 +121,28 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LoadHiScoreFile : public InTempDirTest, public testing::WithParamInterface<LoadCase> {};
+class LoadHiScoreFile : public ProgramFolderTest, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadHiScoreFile, ReadsTheLeadingNumberOfARegularFileOnly) {
     const LoadCase& c = GetParam();
-    fs::create_directory("SCORE");
+    const std::string file = Beside("SCORE/score.dat");
+    fs::create_directory(Beside("SCORE"));
     switch (c.place) {
         case Place::Missing:
             break;
         case Place::File:
-            WriteAll("SCORE/score.dat", c.bytes);
+            WriteAll(file, c.bytes);
             break;
         case Place::Directory:
-            fs::create_directory("SCORE/score.dat");
+            fs::create_directory(file);
             break;
         case Place::Fifo:
-            ASSERT_TRUE(
-                testing_support::MakeOddFile(testing_support::OddFile::Fifo, "SCORE/score.dat"));
+            ASSERT_TRUE(testing_support::MakeOddFile(testing_support::OddFile::Fifo, file));
             break;
     }
     // A reader that waits on the FIFO is freed after the limit and fails here instead of hanging.
-    EXPECT_TRUE(testing_support::FinishesWithin(std::chrono::seconds(20), [] { LoadHiScore(); },
-                                                {"SCORE/score.dat"}));
+    EXPECT_TRUE(
+        testing_support::FinishesWithin(std::chrono::seconds(20), [] { LoadHiScore(); }, {file}));
     EXPECT_EQ(hiScore, c.expectHiScore);
 }
 
@@ -144,41 +166,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Saving the high score ----
 
-class HiScoreFile : public InTempDirTest {};
+class HiScoreFile : public ProgramFolderTest {};
 
 TEST_F(HiScoreFile, SaveWritesExactly255BytesOfDecimalTextAndZeros) {
     SaveHiScore();  // the SCORE folder is made when missing
-    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("500"));
+    EXPECT_EQ(ReadAll(Beside("SCORE/score.dat")), ScoreFileOf("500"));
     hiScore = 123456789;
     SaveHiScore();
-    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("123456789"));
-    EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
+    EXPECT_EQ(ReadAll(Beside("SCORE/score.dat")), ScoreFileOf("123456789"));
+    EXPECT_EQ(fs::directory_iterator(Beside("SCORE"))->path(), Beside("SCORE/score.dat"))
+        << "no temporary file left behind";
     EXPECT_TRUE(plat::headless::Problems().empty()) << "a save that worked says nothing";
+}
+
+// Started from another folder (a launcher's, a menu's), the game reads the score it kept beside
+// its data folders, keeps the new one there, and makes nothing where it was started.
+TEST_F(HiScoreFile, AStartFromAnotherFolderReadsAndKeepsTheScoreBesideTheProgram) {
+    fs::create_directory(Beside("SCORE"));
+    WriteAll(Beside("SCORE/score.dat"), ScoreFileOf("12345"));
+    LoadHiScore();
+    EXPECT_EQ(hiScore, 12345);
+    gameMode = 1;
+    AddScore(20000);
+    SaveHiScore();
+    EXPECT_EQ(ReadAll(Beside("SCORE/score.dat")), ScoreFileOf("20000"));
+    EXPECT_TRUE(fs::is_empty(elsewhere_.Path())) << "no SCORE/ where the game was started";
+    EXPECT_TRUE(plat::headless::Problems().empty());
 }
 
 // A rename is only as lasting as the data under it: the new file is on disk before it takes
 // the old one's name, and the folder holding the new name after.
 TEST_F(HiScoreFile, SaveSyncsTheFileBeforeTheRenameAndTheFolderAfter) {
-    fs::create_directory("SCORE");
+    fs::create_directory(Beside("SCORE"));
     plat::TakeSyncedPathsForTests();
     hiScore = 4321;
     SaveHiScore();
     EXPECT_EQ(plat::TakeSyncedPathsForTests(),
-              (std::vector<std::string>{"SCORE/score.dat.new", "SCORE"}));
-    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("4321"));
+              (std::vector<std::string>{Beside("SCORE/score.dat.new"), Beside("SCORE")}));
+    EXPECT_EQ(ReadAll(Beside("SCORE/score.dat")), ScoreFileOf("4321"));
 }
 
 TEST_F(HiScoreFile, SaveNeverLowersTheStoredScore) {
-    fs::create_directory("SCORE");
-    WriteAll("SCORE/score.dat", ScoreFileOf("99999"));
+    fs::create_directory(Beside("SCORE"));
+    WriteAll(Beside("SCORE/score.dat"), ScoreFileOf("99999"));
     hiScore = 500;  // Esc straight from the title
     SaveHiScore();
-    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("99999"));
+    EXPECT_EQ(ReadAll(Beside("SCORE/score.dat")), ScoreFileOf("99999"));
 }
 
 TEST_F(HiScoreFile, AHigherScoreOfGameOneSurvivesTheStartOfGameTwo) {
-    fs::create_directory("SCORE");
-    WriteAll("SCORE/score.dat", ScoreFileOf("700"));
+    fs::create_directory(Beside("SCORE"));
+    WriteAll(Beside("SCORE/score.dat"), ScoreFileOf("700"));
     ResetGame();
     LoadHiScore();
     ASSERT_EQ(hiScore, 700);
@@ -190,17 +228,18 @@ TEST_F(HiScoreFile, AHigherScoreOfGameOneSurvivesTheStartOfGameTwo) {
     LoadHiScore();
     EXPECT_EQ(hiScore, 10000);
     SaveHiScore();
-    EXPECT_EQ(ReadAll("SCORE/score.dat"), ScoreFileOf("10000"));
+    EXPECT_EQ(ReadAll(Beside("SCORE/score.dat")), ScoreFileOf("10000"));
 }
 
-// A save that cannot be made says which file and why, in one line, and changes nothing else:
-// what stood in the way is still there as it was, and no temporary file is left behind.
+// A save that cannot be made says which file failed and why, in one line, and changes nothing
+// else: what stood in the way is still there as it was, and no temporary file is left behind.
 struct BlockedSaveCase {
     const char* name;
-    void (*block)();    // puts something in the save's way
-    void (*unblock)();  // after the save, so the folder can be looked at and removed again
+    void (*block)(const fs::path& program);    // puts something in the save's way
+    void (*unblock)(const fs::path& program);  // after the save, so the folder can be removed
     const char* keptPath;
     std::optional<std::string> keptBytes;  // what it still holds; none for a folder
+    const char* failedFile;                // the file the line names
     const char* reason;
     bool superuserWrites;  // the superuser would save all the same
 };
@@ -208,47 +247,180 @@ void PrintTo(const BlockedSaveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BlockedHiScoreSave : public InTempDirTest,
+class BlockedHiScoreSave : public ProgramFolderTest,
                            public testing::WithParamInterface<BlockedSaveCase> {};
 
 TEST_P(BlockedHiScoreSave, FailsWithALineNamingTheFileAndKeepsWhatWasThere) {
     const BlockedSaveCase& c = GetParam();
     if (c.superuserWrites && geteuid() == 0)
         GTEST_SKIP() << "the superuser writes into read-only folders";
-    c.block();
+    c.block(program_.Path());
     hiScore = 800;  // above any score in the way, so the save is tried
     SaveHiScore();
-    if (c.unblock) c.unblock();
+    if (c.unblock) c.unblock(program_.Path());
     if (c.keptBytes)
-        EXPECT_EQ(ReadAll(c.keptPath), *c.keptBytes);
+        EXPECT_EQ(ReadAll(Beside(c.keptPath)), *c.keptBytes);
     else
-        EXPECT_TRUE(fs::is_directory(c.keptPath));
-    EXPECT_FALSE(fs::exists("SCORE/score.dat.new")) << "no temporary file left behind";
+        EXPECT_TRUE(fs::is_directory(Beside(c.keptPath)));
+    EXPECT_FALSE(fs::exists(Beside("SCORE/score.dat.new"))) << "no temporary file left behind";
     EXPECT_EQ(plat::headless::Problems(),
-              std::vector<std::string>{std::string("cannot write SCORE/score.dat: ") + c.reason});
+              std::vector<std::string>{"cannot write " + Beside(c.failedFile) + ": " + c.reason});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlockedHiScoreSave,
     testing::Values(
-        BlockedSaveCase{"AFileInPlaceOfTheFolder", [] { WriteAll("SCORE", "not a folder"); },
-                        nullptr, "SCORE", "not a folder", "Not a directory", false},
+        BlockedSaveCase{"AFileInPlaceOfTheFolder",
+                        [](const fs::path& p) { WriteAll(p / "SCORE", "not a folder"); }, nullptr,
+                        "SCORE", "not a folder", "SCORE/score.dat.new", "Not a directory", false},
         BlockedSaveCase{"AFolderInPlaceOfTheFile",
-                        [] { fs::create_directories("SCORE/score.dat"); }, nullptr,
-                        "SCORE/score.dat", std::nullopt, "Is a directory", false},
+                        [](const fs::path& p) { fs::create_directories(p / "SCORE/score.dat"); },
+                        nullptr, "SCORE/score.dat", std::nullopt, "SCORE/score.dat",
+                        "Is a directory", false},
         BlockedSaveCase{"AReadOnlyFolder",
-                        [] {
-                            fs::create_directory("SCORE");
-                            WriteAll("SCORE/score.dat", ScoreFileOf("700"));
-                            fs::permissions("SCORE", fs::perms::owner_read | fs::perms::owner_exec);
+                        [](const fs::path& p) {
+                            fs::create_directory(p / "SCORE");
+                            WriteAll(p / "SCORE/score.dat", ScoreFileOf("700"));
+                            fs::permissions(p / "SCORE",
+                                            fs::perms::owner_read | fs::perms::owner_exec);
                         },
-                        [] { fs::permissions("SCORE", fs::perms::owner_all); }, "SCORE/score.dat",
-                        ScoreFileOf("700"), "Permission denied", true}),
+                        [](const fs::path& p) {
+                            fs::permissions(p / "SCORE", fs::perms::owner_all);
+                        },
+                        "SCORE/score.dat", ScoreFileOf("700"), "SCORE/score.dat.new",
+                        "Permission denied", true}),
     [](const testing::TestParamInfo<BlockedSaveCase>& info) { return info.param.name; });
+
+// ---- What an earlier run left at a temporary file's name ----
+
+// Both files are saved through "<file>.new". Whatever a crash, a tool or another user left at
+// that name, the save ends at once and works, says nothing, leaves nothing of its own behind,
+// and the next save works too; a link's target and a folder's contents stay as they were.
+enum class Leftover { Fifo, EmptyFolder, FolderWithAFile, StaleLink, LinkToAFile, PlainFile };
+struct LeftoverCase {
+    const char* name;
+    Leftover leftover;
+    bool leftoverStays;  // a folder holding something is kept; anything else is cleared
+};
+void PrintTo(const LeftoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct SavedFile {
+    const char* name;
+    const char* file;  // in the program's folder
+    void (*save)(int value);
+    int firstValue, secondValue;
+    size_t bytes;  // the decimal text and zeros up to this length
+};
+
+void PrintTo(const SavedFile& f, std::ostream* os) {
+    *os << f.name;
+}
+
+void SaveScoreOf(int value) {
+    hiScore = value;
+    SaveHiScore();
+}
+void SaveBankFrameOf(int value) {
+    replayIndex = 0;
+    replayTable[0].bankFrame = value;
+    SaveReplayFile();
+}
+
+const SavedFile kSavedFiles[] = {
+    {"HighScore", "SCORE/score.dat", SaveScoreOf, 600, 700, 255},
+    {"Replay", "Replay.dat", SaveBankFrameOf, 3, 4, 64999},
+};
+
+class LeftoverTemporary
+    : public ProgramFolderTest,
+      public testing::WithParamInterface<std::tuple<SavedFile, LeftoverCase>> {};
+
+TEST_P(LeftoverTemporary, NeitherHoldsNorBlocksASave) {
+    const SavedFile& saved = std::get<0>(GetParam());
+    const LeftoverCase& c = std::get<1>(GetParam());
+    const std::string file = Beside(saved.file);
+    const std::string temp = file + ".new";
+    const fs::path folder = fs::path(file).parent_path();
+    fs::create_directories(folder);
+    testing_support::TempDir outside;
+    const std::string target = outside.File("target");  // where a link leads
+    switch (c.leftover) {
+        case Leftover::Fifo:
+            ASSERT_TRUE(testing_support::MakeOddFile(testing_support::OddFile::Fifo, temp));
+            break;
+        case Leftover::EmptyFolder:
+            fs::create_directory(temp);
+            break;
+        case Leftover::FolderWithAFile:
+            fs::create_directory(temp);
+            WriteAll(temp + "/kept", "someone's");
+            break;
+        case Leftover::StaleLink:
+            fs::create_symlink(target, temp);
+            break;
+        case Leftover::LinkToAFile:
+            WriteAll(target, "untouched");
+            fs::create_symlink(target, temp);
+            break;
+        case Leftover::PlainFile:
+            WriteAll(temp, "half a save");
+            break;
+    }
+    const std::string expected[] = {std::to_string(saved.firstValue),
+                                    std::to_string(saved.secondValue)};
+    for (const std::string& value : expected) {
+        SCOPED_TRACE(value);
+        // A save that opens the FIFO and waits for a reader is freed after the limit and fails.
+        EXPECT_TRUE(testing_support::FinishesWithin(
+            std::chrono::seconds(20), [&] { saved.save(std::stoi(value)); }, {temp}));
+        std::string bytes = value;
+        bytes.resize(saved.bytes, '\0');
+        EXPECT_EQ(ReadAll(file), bytes);
+        EXPECT_TRUE(plat::headless::Problems().empty())
+            << testing::PrintToString(plat::headless::Problems());
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    const std::string name = fs::path(file).filename().string();
+    std::vector<std::string> expectLeft = {name};
+    if (c.leftoverStays) expectLeft.push_back(name + ".new");
+    EXPECT_EQ(left, expectLeft) << "nothing of the save's own left behind";
+    switch (c.leftover) {
+        case Leftover::StaleLink:
+            EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link's target made";
+            break;
+        case Leftover::LinkToAFile:
+            EXPECT_EQ(ReadAll(target), "untouched");
+            break;
+        case Leftover::FolderWithAFile:
+            EXPECT_EQ(ReadAll(temp + "/kept"), "someone's");
+            break;
+        default:
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftoverTemporary,
+    testing::Combine(testing::ValuesIn(kSavedFiles),
+                     testing::Values(LeftoverCase{"Fifo", Leftover::Fifo, false},
+                                     LeftoverCase{"EmptyFolder", Leftover::EmptyFolder, false},
+                                     LeftoverCase{"FolderWithAFile", Leftover::FolderWithAFile,
+                                                  true},
+                                     LeftoverCase{"StaleLink", Leftover::StaleLink, false},
+                                     LeftoverCase{"LinkToAFile", Leftover::LinkToAFile, false},
+                                     LeftoverCase{"PlainFile", Leftover::PlainFile, false})),
+    [](const testing::TestParamInfo<std::tuple<SavedFile, LeftoverCase>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 // ---- The replay file ----
 
-class ReplayFile : public InTempDirTest {};
+class ReplayFile : public ProgramFolderTest {};
 
 TEST_F(ReplayFile, SavesOneBankFrameAsTextAndStopsAtTheTableEnd) {
     replayIndex = 7;
@@ -256,23 +428,24 @@ TEST_F(ReplayFile, SavesOneBankFrameAsTextAndStopsAtTheTableEnd) {
     SaveReplayFile();
     std::string expected = "5";
     expected.resize(64999, '\0');
-    EXPECT_EQ(ReadAll("Replay.dat"), expected);
+    EXPECT_EQ(ReadAll(Beside("Replay.dat")), expected);
     EXPECT_EQ(replayIndex, 8);
+    EXPECT_TRUE(fs::is_empty(elsewhere_.Path())) << "nothing where the game was started";
 
-    fs::remove("Replay.dat");
+    fs::remove(Beside("Replay.dat"));
     replayIndex = kReplayFrames;
     SaveReplayFile();
-    EXPECT_FALSE(fs::exists("Replay.dat"));
+    EXPECT_FALSE(fs::exists(Beside("Replay.dat")));
     EXPECT_EQ(replayIndex, kReplayFrames);
 }
 
 TEST_F(ReplayFile, LoadKeepsTheBankFrameOnTheShipSheet) {
     replayIndex = 3;
-    WriteAll("Replay.dat", "4");
+    WriteAll(Beside("Replay.dat"), "4");
     LoadReplayFile();
     EXPECT_EQ(replayTable[3].bankFrame, 4);
     EXPECT_EQ(replayIndex, 3);
-    WriteAll("Replay.dat", "123456789012");
+    WriteAll(Beside("Replay.dat"), "123456789012");
     LoadReplayFile();
     EXPECT_EQ(replayTable[3].bankFrame, 6);
     replayIndex = kReplayFrames;  // past the table: nothing read, nothing written

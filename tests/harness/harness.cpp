@@ -1,5 +1,6 @@
 #include "tests/harness/harness.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "framework/draw/kz_draw.h"
 #include "framework/sound/kz_sound.h"
@@ -74,6 +76,25 @@ void CountedScene() {
     realScenes[Scene]();
 }
 
+// Each game's program folder: a folder of its own, holding links to the data folder's entries,
+// where the game keeps its high-score file, so that no game reads a score another one kept.
+std::map<const Game*, std::string> programFolders;
+
+// A new folder to stand for the program's: a link to each entry of the data folder but its
+// SCORE/, which the game makes there afresh; "" when no folder can be made.
+std::string MakeProgramFolder(const std::string& dataDir) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tolvane-program-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return "";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (::strcasecmp(name.c_str(), "SCORE") == 0) continue;
+        std::filesystem::create_symlink(entry.path(), pattern + "/" + name, error);
+    }
+    return pattern;
+}
+
 template <int... Scenes>
 void WrapScenes(kzSystem::GameHooks& hooks, std::integer_sequence<int, Scenes...>) {
     ((realScenes[Scenes] = hooks.scenes[Scenes],
@@ -91,7 +112,9 @@ Game::Game(const Options& options) : options_(options) {
         const char* env = std::getenv("TOLVANE_DATA_DIR");
         dir = env ? env : ".";
     }
-    plat::headless::SetExecutablePath(FromStart(dir + "/Tolvane"));
+    const std::string& programDir = programFolders[this] = MakeProgramFolder(FromStart(dir));
+    plat::headless::SetExecutablePath((programDir.empty() ? FromStart(dir) : programDir) +
+                                      "/Tolvane");
     framesRun = 0;
     // A fresh process has every sound slot free; earlier games in this one left theirs taken.
     kzSound::ResetSlots();
@@ -121,6 +144,10 @@ Game::~Game() {
         watch::SetObserver(nullptr);
     }
     plat::ReleaseInstance();
+    std::error_code ignored;
+    if (!programFolders[this].empty())
+        std::filesystem::remove_all(programFolders[this], ignored);  // the links
+    programFolders.erase(this);
 }
 
 uint64_t Game::FramesRun() const {
@@ -406,10 +433,7 @@ WorkDir::WorkDir() {
     char* made = ::mkdtemp(pattern.data());
     path_ = made ? made : "";
     previous_ = std::filesystem::current_path().string();
-    if (!path_.empty()) {
-        std::filesystem::create_directory(path_ + "/SCORE");
-        std::filesystem::current_path(path_);
-    }
+    if (!path_.empty()) std::filesystem::current_path(path_);
 }
 
 WorkDir::~WorkDir() {

@@ -107,8 +107,8 @@ constexpr int kShipSheetRow = 149;
 // folder since; an absolute or empty path stays as it is.
 std::string FromStart(const std::string& path);
 
-// The current directory for the life of the object: an empty folder holding SCORE/, where the
-// game keeps its high-score file.
+// The current directory for the life of the object: an empty folder, which the game leaves as
+// it is (it keeps its high-score file in its program folder, a folder of each Game's own).
 class WorkDir {
   public:
     WorkDir();
@@ -116,7 +116,6 @@ class WorkDir {
     WorkDir(const WorkDir&) = delete;
     WorkDir& operator=(const WorkDir&) = delete;
     const std::string& Path() const { return path_; }
-    std::string ScoreFile() const { return path_ + "/SCORE/score.dat"; }
 
   private:
     std::string path_;

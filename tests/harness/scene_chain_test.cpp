@@ -2,6 +2,7 @@
 // the global keys, the ending's two ways out, and where the menus put their pictures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -130,10 +131,13 @@ TEST_F(SceneChain, EscSavesTheHighScoreOnceAndEndsTheProgram) {
         EXPECT_EQ(game.Count("score write"), 1) << from;
         EXPECT_EQ(game.Count("music stop"), 1) << from;
         EXPECT_EQ(game.TraceLines().back(), "quit");
-        std::ifstream file(here.ScoreFile(), std::ios::binary);
+        // Kept beside the data folders, in the program's folder; nothing in the current one.
+        const std::filesystem::path program = plat::ExecutablePath();
+        std::ifstream file(program.parent_path() / "SCORE/score.dat", std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_EQ(bytes.size(), 255u) << from;
         EXPECT_EQ(bytes.substr(0, 5), std::string("4321\0", 5)) << from;
+        EXPECT_TRUE(std::filesystem::is_empty(here.Path())) << from;
     }
 }
 

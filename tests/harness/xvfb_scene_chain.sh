@@ -1,13 +1,14 @@
 #!/bin/sh
 # Runs one real program under a virtual X display and drives it as a player would: start,
 # Enter, F1, T, Esc. Leaves screenshots after each step, the program's output and the system
-# calls that touch SCORE/ in OUT; the high-score file must be written exactly once.
+# calls that touch files in OUT; the high-score file (SCORE/ beside the program) must be written
+# exactly once.
 #   xvfb-run -a -s "-screen 0 1280x720x24" tests/harness/xvfb_scene_chain.sh build/bin/Tolvane640 /tmp/out
 set -u
 prog=$(readlink -f "$1")
 out=$2
 rm -rf "$out"
-mkdir -p "$out/work/SCORE" "$out/runtime"
+mkdir -p "$out/work" "$out/runtime"
 chmod 700 "$out/runtime"
 cd "$out/work" || exit 1
 SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$out/runtime" \
@@ -30,5 +31,5 @@ if kill -0 $pid 2>/dev/null; then
 fi
 wait $pid
 echo "exit code $?" >>"$out/result.txt"
-echo "score file writes: $(grep -c 'rename("SCORE/score.dat.new"' "$out/strace.txt")" >>"$out/result.txt"
+echo "score file writes: $(grep -c 'rename(".*/SCORE/score.dat.new", ".*/SCORE/score.dat")' "$out/strace.txt")" >>"$out/result.txt"
 cat "$out/result.txt"

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Starts that cannot go on end at once with a line on stderr and a non-zero status: no data
-# folders beside the program, no display, a video driver that fails. A high score that cannot
-# be saved is named on stderr, the old file left as it was, and the program ends as usual.
+# folders beside the program, no display, a video driver that fails. The high score is kept
+# beside the program whatever folder it starts from, and nothing left at its temporary file's
+# name holds or stops the save; a high score that cannot be saved is named on stderr (the file
+# that failed and why), the old file left as it was, and the program ends as usual.
 set -u
 program=$(cd "$(dirname "$1")" && pwd -P)/$(basename "$1")
 name=$(basename "$program")
@@ -36,28 +38,70 @@ expect "no display" 1 "tolvane: cannot open the window: " "$out" $?
 out=$(cd "$work" && SDL_VIDEODRIVER=nosuch timeout 60 "$program" 2>&1)
 expect "failing video driver" 1 "tolvane: cannot open the window: " "$out" $?
 
-# The high score is saved on Esc into SCORE/ of the current folder. A folder in the file's
-# place, and a full disk (no file may grow: the file size limit at 0).
-for how in folder full; do
-    mkdir -p "$work/$how/SCORE"
-    if [ $how = folder ]; then
-        mkdir "$work/$how/SCORE/score.dat"
-        reason="Is a directory"
-    else
-        printf 777 >"$work/$how/SCORE/score.dat"
-        reason="File too large"
-    fi
-    out=$(cd "$work/$how" && SDL_VIDEODRIVER=dummy TOLVANE_INJECT_ESC_AFTER_FRAMES=60 \
-          sh -c 'trap "" XFSZ; [ "$1" = full ] && ulimit -f 0; exec timeout 90 "$0"' "$program" $how 2>&1)
+# The game's own folder as an install has it: the program with its data folders (linked), where
+# it keeps SCORE/. Each start below is made from another folder, which must stay empty, and
+# presses Esc after 60 frames, which saves the high score.
+game="$work/game"
+mkdir "$game" "$work/elsewhere"
+ln "$program" "$game/" 2>/dev/null || cp "$program" "$game/"
+for folder in IMAGE SOUND MIDI; do ln -s "$(dirname "$program")/$folder" "$game/$folder"; done
+{ printf 12345; head -c 250 /dev/zero; } >"$work/saved"  # 12345 as the game saves it
+# play [full]: a start whose stderr (but the Esc line) goes to $out and status to $rc; "full"
+# lets no file grow (the file size limit at 0).
+play() {
+    out=$(cd "$work/elsewhere" && SDL_VIDEODRIVER=dummy TOLVANE_INJECT_ESC_AFTER_FRAMES=60 \
+          sh -c 'trap "" XFSZ; [ "$1" = full ] && ulimit -f 0; exec timeout 60 "$0"' \
+          "$game/$name" "${1:-}" 2>&1)
     rc=$?
-    expect "score: $how" 0 "tolvane: cannot write SCORE/score.dat: $reason" \
-           "$(printf '%s\n' "$out" | grep -v "Esc injected after 60 frames")" $rc
-    ls "$work/$how/SCORE"
-    [ "$(ls "$work/$how/SCORE")" = score.dat ] || fail "score: $how: a temporary file was left"
-    if [ $how = folder ]; then
-        [ -d "$work/$how/SCORE/score.dat" ] || fail "score: folder: the folder went"
+    out=$(printf '%s\n' "$out" | grep -v "Esc injected after 60 frames")
+    [ -z "$(ls -A "$work/elsewhere")" ] || fail "$kind: the start made $(ls -A "$work/elsewhere") where it started"
+    rm -rf "$work/elsewhere"/* "$work/elsewhere"/.[!.]*
+}
+# stored: the score file beside the program holds 12345 as saved, and nothing else is in SCORE/.
+stored() {
+    cmp -s "$game/SCORE/score.dat" "$work/saved" || fail "$kind: score.dat does not hold 12345 as saved"
+    [ "$(ls -A "$game/SCORE")" = score.dat ] || fail "$kind: SCORE/ holds $(ls -A "$game/SCORE" | tr '\n' ' ')"
+}
+
+# The score kept beside the program is read and saved there (5 bytes become the saved 255); a
+# leftover at the temporary file's name (a FIFO, a folder, a link to nowhere) neither holds the
+# save nor stops it, and the link's target is not made.
+for kind in elsewhere fifo folder link; do
+    rm -rf "$game/SCORE" "$work/target"
+    mkdir "$game/SCORE"
+    printf 12345 >"$game/SCORE/score.dat"
+    case $kind in
+        fifo) mkfifo "$game/SCORE/score.dat.new" ;;
+        folder) mkdir "$game/SCORE/score.dat.new" ;;
+        link) ln -s "$work/target" "$game/SCORE/score.dat.new" ;;
+    esac
+    play
+    printf 'score: %s: exit %s\n%s\n' "$kind" "$rc" "$out"
+    [ $rc -eq 0 ] || fail "score: $kind: exit status $rc, expected 0"
+    [ -z "$out" ] || fail "score: $kind: a save that works says nothing"
+    stored
+    [ ! -e "$work/target" ] || fail "score: $kind: the link's target was made"
+done
+
+# A save that cannot be made names the file that failed and why, the old file left as it was: a
+# folder in the file's place (the rename fails), a full disk (the temporary file cannot grow).
+for kind in folder-in-place full; do
+    rm -rf "$game/SCORE"
+    mkdir "$game/SCORE"
+    if [ $kind = folder-in-place ]; then
+        mkdir "$game/SCORE/score.dat"
+        line="tolvane: cannot write $game/SCORE/score.dat: Is a directory"
     else
-        [ "$(cat "$work/$how/SCORE/score.dat")" = 777 ] || fail "score: full: the old file changed"
+        printf 777 >"$game/SCORE/score.dat"
+        line="tolvane: cannot write $game/SCORE/score.dat.new: File too large"
+    fi
+    play $kind
+    expect "score: $kind" 0 "$line" "$out" $rc
+    [ "$(ls -A "$game/SCORE")" = score.dat ] || fail "score: $kind: a temporary file was left"
+    if [ $kind = folder-in-place ]; then
+        [ -d "$game/SCORE/score.dat" ] || fail "score: folder-in-place: the folder went"
+    else
+        [ "$(cat "$game/SCORE/score.dat")" = 777 ] || fail "score: full: the old file changed"
     fi
 done
 exit $failed

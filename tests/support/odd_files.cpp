@@ -32,14 +32,26 @@ bool FinishesWithin(std::chrono::milliseconds limit, const std::function<void()>
     std::future<void> done = task.get_future();
     std::thread runner(std::move(task));
     const bool inTime = done.wait_for(limit) == std::future_status::ready;
+    std::vector<int> readers;
     while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         for (const std::string& fifo : fifos) {
             // Succeeds only while a reader has the FIFO open or is opening it.
             const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) ::close(fd);
+            // A writer waiting on it goes on once a reader is there; the reader stays open and
+            // takes what is written until the work ends, so that no write meets a closed pipe.
+            if (readers.size() < fifos.size()) {
+                const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (reader >= 0) readers.push_back(reader);
+            }
         }
+        char drain[4096];
+        for (int reader : readers)
+            while (::read(reader, drain, sizeof drain) > 0) {
+            }
     }
     runner.join();
+    for (int reader : readers) ::close(reader);
     done.get();
     return inTime;
 }

@@ -18,7 +18,8 @@ enum class OddFile { Fifo, Folder, Huge };
 bool MakeOddFile(OddFile kind, const std::string& path);
 // Runs work on a thread of its own and waits up to limit for it. When it has not finished by
 // then, every FIFO of fifos is opened for writing and closed again (a reader waiting on one
-// then sees its end), until the work ends; returns false in that case.
+// then sees its end), and opened for reading and drained (a writer waiting on one then goes
+// on), until the work ends; returns false in that case.
 bool FinishesWithin(std::chrono::milliseconds limit, const std::function<void()>& work,
                     const std::vector<std::string>& fifos);
 

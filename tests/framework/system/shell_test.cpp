@@ -368,18 +368,20 @@ TEST(Program, AWindowThatCannotOpenEndsTheStartWithOne) {
     EXPECT_FALSE(plat::headless::InstanceHeld()) << "the lock is given back";
 }
 
-// A file that cannot be replaced: one line with the file and the system's reason, the old
-// contents left as they were, no temporary file left.
+// A file that cannot be replaced: one line with the file that failed (the temporary file, or
+// the file itself for the rename) and the system's reason, the old contents left as they were,
+// no temporary file left.
 TEST(Program, AFileThatCannotBeReplacedIsNamedWithTheSystemsReason) {
     struct Case {
         const char* name;
         const char* target;
+        const char* failed;
         const char* reason;
     };
     const Case cases[] = {
-        {"FolderInPlaceOfTheFile", "score.dat", "Is a directory"},
-        {"FileInPlaceOfTheFolder", "plain/score.dat", "Not a directory"},
-        {"NoFolder", "absent/score.dat", "No such file or directory"},
+        {"FolderInPlaceOfTheFile", "score.dat", "score.dat", "Is a directory"},
+        {"FileInPlaceOfTheFolder", "plain/score.dat", "plain/score.dat.new", "Not a directory"},
+        {"NoFolder", "absent/score.dat", "absent/score.dat.new", "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,7 +393,8 @@ TEST(Program, AFileThatCannotBeReplacedIsNamedWithTheSystemsReason) {
         const std::string temp = path + ".new";
         EXPECT_FALSE(kzSystem::ReplaceFile(path.c_str(), temp.c_str(), "123", 3));
         EXPECT_EQ(plat::headless::Problems(),
-                  std::vector<std::string>{"cannot write " + path + ": " + c.reason});
+                  std::vector<std::string>{"cannot write " + dir.File(c.failed) + ": " +
+                                           c.reason});
         EXPECT_TRUE(std::filesystem::is_directory(dir.File("score.dat")));
         std::ifstream plain(dir.File("plain"));
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(plain), {}), "old");
