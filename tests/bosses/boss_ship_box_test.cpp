@@ -39,10 +39,10 @@ void ExpectSides(Pool& pool, void (*move)(int, int), const Box& box, const char*
         bool hits;
     };
     const Probe probes[] = {
-        {"left edge", box.left, midY, true},       {"left of it", box.left - 0.5f, midY, false},
-        {"right edge", box.right, midY, true},     {"right of it", box.right + 0.5f, midY, false},
-        {"top edge", midX, box.top, true},         {"above it", midX, box.top - 0.5f, false},
-        {"bottom edge", midX, box.bottom, true},   {"below it", midX, box.bottom + 0.5f, false},
+        {"left edge", box.left, midY, true},     {"left of it", box.left - 0.5f, midY, false},
+        {"right edge", box.right, midY, true},   {"right of it", box.right + 0.5f, midY, false},
+        {"top edge", midX, box.top, true},       {"above it", midX, box.top - 0.5f, false},
+        {"bottom edge", midX, box.bottom, true}, {"below it", midX, box.bottom + 0.5f, false},
     };
     for (const Probe& p : probes) {
         std::copy(start.begin(), start.end(), pool.begin());
@@ -95,7 +95,7 @@ TEST_F(BossShotTest, AnArmFlashMeetsTheShipOnItsBoxEdgesOnly) {
         bool hits;
     };
     const Probe probes[] = {
-        {-60, 0, true},  {-60.5f, 0, false}, {30, 0, true},  {30.5f, 0, false},
+        {-60, 0, true},  {-60.5f, 0, false},  {30, 0, true}, {30.5f, 0, false},
         {0, -220, true}, {0, -220.5f, false}, {0, 30, true}, {0, 30.5f, false},
     };
     boss5State.x = 100;
