@@ -289,6 +289,10 @@ TEST_F(BmpTest, ARunLengthPictureStaysInProportionToItsRuns) {
         {"RLE4 16384 x 2048, only the end", rle(4, 16384, 2048, endOnly), false, 0},
         {"2048 x 1024, 2 kB of ends of line", rle(8, 2048, 1024, endsOfLine), false, 0},
         {"2048 x 1024, 20 kB of runs", rle(8, 2048, 1024, fullRows), true, 0xF8F8F8},
+        // No side may pass 16384 pixels, however few the pixels are.
+        {"1 x 16384, only the end", rle(8, 1, 16384, endOnly), true, 0},
+        {"1 x 16385, only the end", rle(8, 1, 16385, endOnly), false, 0},
+        {"16385 x 1, only the end", rle(8, 16385, 1, endOnly), false, 0},
     };
     ASSERT_EQ(cases[2].bytes.size(), 1080u);
     for (const Case& c : cases) {
@@ -402,6 +406,34 @@ const BadCase kBad[] = {
      [] {
          auto b = Good24();
          Set32(b, 30, 9);
+         return b;
+     }},
+    // Run-length pictures are stored bottom-up only.
+    {"TopDownRle8",
+     [] {
+         auto b = GoodRle8();
+         Set32(b, 22, static_cast<uint32_t>(-5));  // the test picture's 5 rows, top first
+         return b;
+     }},
+    // A run past the picture's last row, after the end of that row.
+    {"RleRunBelowTheLastRow",
+     [] {
+         auto b = GoodRle8();
+         b.resize(b.size() - 2);  // the end-of-picture mark
+         for (uint8_t v : {0, 0, 0, 0, 1, 0, 0, 1}) b.push_back(v);
+         return b;
+     }},
+    // The top byte of a size field counts: without it these would fit the file.
+    {"PixelOffsetTopByte",
+     [] {
+         auto b = Good24();
+         b[13] = 1;
+         return b;
+     }},
+    {"WidthTopByte",
+     [] {
+         auto b = Good24();
+         b[21] = 1;
          return b;
      }},
     {"OddBitCount",

@@ -153,6 +153,12 @@ TEST_F(ImagePack, RefusalsShowTheirBoxAndReturnZero) {
         ASSERT_EQ(texts.size(), boxes + 1) << c.name;
         EXPECT_EQ(texts.back(), c.box) << c.name;
     }
+    // Reloading a slot under a name too long for an object is refused the same way.
+    const size_t boxes = testing_support::BoxTextsUtf8().size();
+    EXPECT_EQ(kzDraw::SwapPack("A_NAME_OF_THIRTY_ONE_CHARACTERS", 4, 0), 0);
+    const auto texts = testing_support::BoxTextsUtf8();
+    ASSERT_EQ(texts.size(), boxes + 1);
+    EXPECT_EQ(texts.back(), "kzDraw::SwapPack : ファイル名またはリソース名が長すぎます");
     // No slot is left claimed by the failures.
     EXPECT_EQ(objectTable[4].name[0], '\0');
     EXPECT_EQ(kzDraw::SwapPack("A.BMP", 2, 0), 0) << "internal objects are not pack slots";

@@ -231,12 +231,15 @@ TEST_F(Music, UnreadableFilesPlayNothingAndAreNamedOnStandardError) {
     division0[12] = division0[13] = 0;
     Bytes headerTooLong = valid;
     headerTooLong[7] = 0xFF;
+    Bytes headerTopByte = valid;  // 6 in its low bytes, beyond the file by its top byte
+    headerTopByte[4] = 1;
     const std::vector<std::pair<const char*, Bytes>> files = {
         {"MIDI/EMPTY.MID", {}},
         {"MIDI/HEADER.MID", Bytes(valid.begin(), valid.begin() + 14)},
         {"MIDI/FORMAT2.MID", format2},
         {"MIDI/DIVISION0.MID", division0},
         {"MIDI/HEADLONG.MID", headerTooLong},
+        {"MIDI/HEADTOP.MID", headerTopByte},
         {"MIDI/RIFF.MID", Wav16({1, 2, 3})},
     };
     for (const auto& [name, bytes] : files) Put(name, bytes);

@@ -129,6 +129,19 @@ TEST_F(SoundPack, RefusalsShowTheirBox) {
     EXPECT_EQ(LastBox(), "kzSound::LoadStream : パックファイル名が指定されていません");
 }
 
+// A stream's byte rate must hold whole frames: 44101 bytes a second of 16-bit samples would
+// leave the ring's halves on half a sample, and no buffer is made for it.
+TEST_F(SoundPack, AStreamWhoseByteRateSplitsAFrameIsRefused) {
+    Bytes format = FmtBody(1, 16, 22050);
+    format[8] = 0x45;  // 44101 = 0xAC45
+    format[9] = 0xAC;
+    PutLe(format, 0, 2);
+    Put("PACK.DAT", Record("ODD.WAV", format, Bytes(8, 1)));
+    kzSound::SetPackPath("PACK.DAT");
+    EXPECT_EQ(kzSound::LoadStream("ODD.WAV", 0), -1);
+    EXPECT_EQ(LastBox(), "kzSound::LoadStream : サウンドバッファが生成できません");
+}
+
 TEST_F(SoundPack, AStreamIsRefilledAsThePlayCursorLeavesEachHalf) {
     const Bytes music = Music();
     Put("PACK.DAT", Record("MUSIC.WAV", Format8(44100), music));

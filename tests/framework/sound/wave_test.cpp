@@ -2,6 +2,8 @@
 // without reading past their end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/sound/wave.h"
 #include "tests/framework/sound/sound_files.h"
 
@@ -66,6 +68,17 @@ std::vector<WaveCase> Cases() {
          false, 0, 0});
     Bytes cut = Riff({Chunk("fmt ", Tagged(2, 200, Bytes(2, 0)))});
     c.push_back({"extra size beyond the file", cut, false, 0, 0});
+    // A RIFF file of another form is no sound, whatever chunks it holds.
+    Bytes otherForm = Riff({Chunk("fmt ", fmt), Chunk("data", four)});
+    std::copy_n("AVI ", 4, otherForm.begin() + 8);
+    c.push_back({"another RIFF form with fmt and data", otherForm, false, 0, 0});
+    // The top byte of a chunk's size counts: without it these chunks would fit the file.
+    c.push_back({"data size with only its top byte beyond the file",
+                 Riff({Chunk("fmt ", fmt), Chunk("data", four, 0x01000004)}), false, 0, 0});
+    c.push_back(
+        {"chunk before fmt with only its top byte beyond the file",
+         Riff({Chunk("junk", Bytes(2, 0), 0x01000002), Chunk("fmt ", fmt), Chunk("data", four)}),
+         false, 0, 0});
     Bytes truncated = Riff({Chunk("fmt ", fmt), Chunk("data", four)});
     truncated.resize(30);
     c.push_back({"cut inside fmt", truncated, false, 0, 0});
