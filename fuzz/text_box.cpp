@@ -43,7 +43,7 @@ constexpr int kRevealShift = 3;  // the rest: the reveal's seconds a character, 
 constexpr int kMaxBoxes = 4;
 
 // A run draws about this many glyph pixels at most (the texts' bytes times the cell's area), so
-// that the largest fonts stay far inside the one-second timeout; the small ones take the whole
+// that the largest fonts stay far inside the fuzz run's timeout; the small ones take the whole
 // input, enough to fill the cell table.
 constexpr size_t kPixelBudget = 120'000;
 

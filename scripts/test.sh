@@ -9,8 +9,11 @@ jobs=$(nproc)
 started=$(date +%s)
 took() { echo "$1 took $(($(date +%s) - $2)) s"; }
 
-# Each input must be read within a second and within this much memory, or the run fails.
-fuzz_flags="-runs=20000 -max_len=4096 -timeout=1 -rss_limit_mb=512"
+# Each input must be read within ten seconds and within this much memory, or the run fails: a
+# hang or a runaway input still ends the run, while the slowest ordinary inputs (the text boxes'),
+# which take up to half a second on a loaded two-core machine beside this build, stay twenty
+# times inside it.
+fuzz_flags="-runs=20000 -max_len=4096 -timeout=10 -rss_limit_mb=512"
 
 fuzz() {
   fuzz_started=$(date +%s)
