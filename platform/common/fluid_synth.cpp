@@ -2,11 +2,15 @@
 #include "platform/common/fluid_synth.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #ifdef TOLVANE_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
@@ -25,11 +29,31 @@ fluid_settings_t* settings = nullptr;
 fluid_synth_t* synth = nullptr;
 bool warned = false;
 
-void Quiet(int, const char*, void*) {}
+// FluidSynth's own messages stay off stderr; its last error is kept to say why a load failed.
+std::string lastError;
+void Quiet(int level, const char* message, void*) {
+    if ((level == FLUID_PANIC || level == FLUID_ERR) && message) lastError = message;
+}
 
 void SilenceLog() {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluid_set_log_function(level, Quiet, nullptr);
+}
+
+// Why the file named cannot be a soundfont: the system's reason, or "" when it may be one.
+std::string WhyNotAFile(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct stat st {};
+    std::string why;
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = std::strerror(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    ::close(fd);
+    return why;
 }
 
 // FluidSynth loads a soundfont's samples with OpenMP threads on every core, which spin while
@@ -64,6 +88,16 @@ bool Open(int sampleRate) {
     if (synth) return true;
     SilenceLog();
     std::string font = FindSoundfont();
+    const char* asked = std::getenv("TOLVANE_SOUNDFONT");
+    if (font.empty() && asked && *asked) {
+        if (!warned)
+            std::fprintf(stderr,
+                         "tolvane: cannot use the soundfont %s (TOLVANE_SOUNDFONT): %s: music is "
+                         "off\n",
+                         asked, WhyNotAFile(asked).c_str());
+        warned = true;
+        return false;
+    }
     if (font.empty()) {
         if (!warned)
             std::fprintf(stderr,
@@ -82,10 +116,15 @@ bool Open(int sampleRate) {
     fluid_settings_setnum(settings, "synth.gain", 0.6);
     synth = new_fluid_synth(settings);
     LoadOnOneThread();
+    lastError.clear();
     if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+        // A file that cannot be opened says so; one that opens but is no soundfont gets
+        // FluidSynth's word for it.
+        std::string why = WhyNotAFile(font.c_str());
+        if (why.empty()) why = lastError.empty() ? "not a soundfont FluidSynth can read" : lastError;
         if (!warned)
-            std::fprintf(stderr, "tolvane: cannot load the soundfont %s: music is off\n",
-                         font.c_str());
+            std::fprintf(stderr, "tolvane: cannot load the soundfont %s: %s: music is off\n",
+                         font.c_str(), why.c_str());
         warned = true;
         Close();
         return false;

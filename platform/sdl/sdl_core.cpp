@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +12,23 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <spawn.h>
 #include <strings.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/common/common.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdl_present.h"
+
+// Last: it brings the X11 headers, whose macros (None among them) clash with names above.
+#include <SDL_syswm.h>
 
 namespace plat {
 namespace {
@@ -651,19 +659,167 @@ void Beep() {
 
 namespace {
 
-// SDL draws its X11 box in a forked child while the caller waits for it. Were the program ended
-// by a signal with the box up, that child would stay on the screen on its own: while a box is
-// being shown, a forked child is told to end with its parent.
-std::atomic<pid_t> boxParent{0};
+// The box is drawn by a process of its own: the program started afresh in its box mode, through
+// posix_spawn, whose child only execs. SDL draws an X11 box in a child it forks, and a child
+// forked from this many-threaded program could find the allocator's lock held by a thread that
+// is not there to release it; a fresh, single-threaded process cannot. The box process asks the
+// system to kill it when the program ends, and so does the child SDL forks from it, so a signal
+// never leaves a box behind on the screen.
+constexpr char kBoxMode[] = "--tolvane-message-box";
 
+// The request goes over a socket pair (no SIGPIPE should the box process end first): the kind,
+// then the caption and the text, each as a 4-byte length and its bytes; the answer comes back as
+// one byte, '0' or '1' for the button chosen, or 'x' when no box could be shown.
+void PutText(std::string& out, const std::string& text) {
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    out += text;
+}
+bool TakeText(const std::string& in, size_t& at, std::string& text) {
+    uint32_t size = 0;
+    if (in.size() - at < sizeof size) return false;
+    std::memcpy(&size, in.data() + at, sizeof size);
+    at += sizeof size;
+    if (in.size() - at < size) return false;
+    text.assign(in, at, size);
+    at += size;
+    return true;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The box process's own id while it shows its box: the child SDL forks from it ends with it.
+std::atomic<pid_t> boxProcess{0};
 void OnForkInChild() {
-    const pid_t parent = boxParent.load();
+    const pid_t parent = boxProcess.load();
     if (parent == 0) return;
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(1);  // the parent ended before the line above
 }
 
+// The X11 window the box belongs to, so that the window manager keeps the box above it; 0 when
+// the window is not an X11 one.
+unsigned long OwnerWindow() {
+    if (!S().window) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(S().window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return static_cast<unsigned long>(info.info.x11.window);
+}
+
+// Starts the box process and waits for its answer: the button chosen, or -1 when no box came.
+int BoxInOwnProcess(MessageBoxKind kind, const std::string& caption, const std::string& text) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    // The box process talks over its standard input; it keeps standard error, and no other
+    // descriptor of ours (the single-instance lock among them) goes with it.
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int sig : {SIGTERM, SIGINT, SIGPIPE, SIGCHLD}) sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const std::string parent = std::to_string(::getpid());
+    const std::string owner = std::to_string(OwnerWindow());
+    char* const args[] = {const_cast<char*>("tolvane-message-box"), const_cast<char*>(kBoxMode),
+                          const_cast<char*>(parent.c_str()), const_cast<char*>(owner.c_str()),
+                          nullptr};
+    pid_t box = 0;
+    const int spawned =
+        ::posix_spawn(&box, "/proc/self/exe", &actions, &attributes, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(ends[1]);
+    if (spawned != 0) {
+        ::close(ends[0]);
+        return -1;
+    }
+    std::string request(1, kind == MessageBoxKind::YesNo ? 'y' : 'w');
+    PutText(request, caption);
+    PutText(request, text);
+    char answer = 'x';
+    if (SendAll(ends[0], request) && ::shutdown(ends[0], SHUT_WR) == 0) {
+        ssize_t n;
+        do n = ::recv(ends[0], &answer, 1, 0);
+        while (n < 0 && errno == EINTR);
+        if (n != 1) answer = 'x';  // the box process ended without an answer
+    }
+    ::close(ends[0]);
+    while (::waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return answer == '0' || answer == '1' ? answer - '0' : -1;
+}
+
+// The box process: shows the box asked for over standard input and answers there.
+int ShowBoxAsked(pid_t parent, unsigned long ownerWindow) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) return 1;  // the program ended before the line above
+    std::string request;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(0, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        request.append(chunk, static_cast<size_t>(n));
+        if (request.size() > (size_t{1} << 20)) return 1;
+    }
+    std::string caption, text;
+    size_t at = 1;
+    if (request.empty() || !TakeText(request, at, caption) || !TakeText(request, at, text))
+        return 1;
+    const bool yesNo = request[0] == 'y';
+    SDL_MessageBoxButtonData buttons[2] = {};
+    buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesNo ? "Yes" : "OK"};
+    buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"};
+    SDL_MessageBoxData data{};
+    data.flags = yesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    data.title = caption.c_str();
+    data.message = text.c_str();
+    data.numbuttons = yesNo ? 2 : 1;
+    data.buttons = buttons;
+    // Over the program's window when it is an X11 one, which this process then knows too.
+    sdl::BeforeInit();
+    if (ownerWindow != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "x11") == 0)
+            data.window = SDL_CreateWindowFrom(reinterpret_cast<void*>(ownerWindow));
+    }
+    int chosen = yesNo ? 0 : 1;
+    if (::pthread_atfork(nullptr, nullptr, OnForkInChild) == 0) boxProcess.store(::getpid());
+    const char answer = SDL_ShowMessageBox(&data, &chosen) == 0 ? (chosen == 1 ? '1' : '0') : 'x';
+    while (::write(0, &answer, 1) < 0 && errno == EINTR) {
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool RunHelper(int argc, char** argv, int& status) {
+    if (argc != 4 || std::strcmp(argv[1], kBoxMode) != 0) return false;
+    const long parent = std::strtol(argv[2], nullptr, 10);
+    const unsigned long owner = std::strtoul(argv[3], nullptr, 10);
+    status = parent > 0 ? ShowBoxAsked(static_cast<pid_t>(parent), owner) : 1;
+    // Nothing of this process needs ending: what SDL and the system libraries hold goes with it.
+    std::fflush(stderr);
+    ::_exit(status);
+}
 
 int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
                    const char* file) {
@@ -671,43 +827,30 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     std::string text = SjisToUtf8(textSjis ? textSjis : "");
     // The box may return at once without a desktop: the text always goes to stderr too, with
     // the file it is about, which the box's own text does not name.
-    if (file && *file)
-        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), file);
-    else
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    if (!S().videoUp) return kind == MessageBoxKind::YesNo ? 0 : 1;
-    SDL_MessageBoxButtonData buttons[2] = {};
-    int count = 1;
-    buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"};
-    if (kind == MessageBoxKind::YesNo) {
-        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"};
-        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"};
-        count = 2;
-    }
-    SDL_MessageBoxData data{};
-    data.flags =
-        kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
-    data.window = S().window;
-    data.title = caption.c_str();
+    ReportBoxLine(captionSjis, textSjis, file);
+    const int fallback = kind == MessageBoxKind::YesNo ? 0 : 1;
+    if (!S().videoUp) return fallback;
     // The system's text as it is, and the file on a line of its own.
     std::string shown = text;
     if (file && *file) {
         if (!shown.empty() && shown.back() != '\n') shown += '\n';
         shown += file;
     }
-    data.message = shown.c_str();
-    data.numbuttons = count;
-    data.buttons = buttons;
-    int chosen = kind == MessageBoxKind::YesNo ? 0 : 1;
     // The pointer is freed to answer the box and confined again afterwards, as it was.
     const bool confined = sdl::CursorConfined();
     if (S().window) SDL_SetWindowMouseGrab(S().window, SDL_FALSE);
-    static const bool forkWatched = ::pthread_atfork(nullptr, nullptr, OnForkInChild) == 0;
-    if (forkWatched) boxParent.store(::getpid());
-    SDL_ShowMessageBox(&data, &chosen);
-    boxParent.store(0);
+    const int chosen = BoxInOwnProcess(kind, caption, shown);
     if (confined) SDL_SetWindowMouseGrab(S().window, SDL_TRUE);
-    return chosen;
+    return chosen < 0 ? fallback : chosen;
+}
+
+void ReportBoxLine(const char* captionSjis, const char* textSjis, const char* file) {
+    const std::string caption = SjisToUtf8(captionSjis ? captionSjis : "");
+    const std::string text = SjisToUtf8(textSjis ? textSjis : "");
+    if (file && *file)
+        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), file);
+    else
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
 void ReportProblem(const std::string& lineUtf8) {
