@@ -4,8 +4,8 @@
 # line saying how many failed and where; a picture or two missing still leave a game that runs,
 # after one box. Runs itself under Xvfb, where a box really opens; skipped (77) without xvfb-run.
 #
-# A box is counted by the processes it brings: the program draws none of its own, so any other
-# process of its group belongs to a box. The test closes each box by ending those processes.
+# A box is counted by the processes it brings: the program starts none of its own, so any child
+# of it is a box's. The test closes each box by ending those processes.
 set -u
 if [ -z "${TOLVANE_UNDER_XVFB:-}" ]; then
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 77; }
@@ -61,6 +61,12 @@ run() {
             seen="$seen$child "
             boxes=$((boxes + 1))
             sleep 0.3  # let it be drawn, then close it
+            # A child forked from the running, many-threaded program can hang on a lock another
+            # thread held at the fork: the box's process must be a program started afresh,
+            # whose command line is its own.
+            if [ "$(tr '\0' ' ' </proc/"$child"/cmdline 2>/dev/null)" = "./$name " ]; then
+                fail "$1: the box is drawn in a child forked from the program"
+            fi
             kill -KILL $(others "$pid") 2>/dev/null
         done
         sleep 0.05
