@@ -40,11 +40,14 @@ void SilenceLog() {
         fluid_set_log_function(level, Quiet, nullptr);
 }
 
-// Why the file named cannot be a soundfont: the system's reason, or "" when it may be one.
-std::string WhyNotAFile(const char* path) {
+// Why the file named cannot be a soundfont: the system's reason, or a file that is no RIFF
+// soundfont (nor DLS collection) at all; "" when it may be one. A file of another kind is not
+// handed to FluidSynth, whose file readers would only complain on stderr.
+std::string WhyNotASoundfont(const char* path) {
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
     struct stat st {};
+    char head[12] = {};
     std::string why;
     if (::fstat(fd, &st) != 0)
         why = std::strerror(errno);
@@ -52,6 +55,11 @@ std::string WhyNotAFile(const char* path) {
         why = std::strerror(EISDIR);
     else if (!S_ISREG(st.st_mode))
         why = "not a regular file";
+    else if (const ssize_t n = ::read(fd, head, sizeof head); n < 0)
+        why = std::strerror(errno);
+    else if (n < static_cast<ssize_t>(sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
+             (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
+        why = "not a SoundFont file";
     ::close(fd);
     return why;
 }
@@ -94,7 +102,7 @@ bool Open(int sampleRate) {
             std::fprintf(stderr,
                          "tolvane: cannot use the soundfont %s (TOLVANE_SOUNDFONT): %s: music is "
                          "off\n",
-                         asked, WhyNotAFile(asked).c_str());
+                         asked, WhyNotASoundfont(asked).c_str());
         warned = true;
         return false;
     }
@@ -117,11 +125,10 @@ bool Open(int sampleRate) {
     synth = new_fluid_synth(settings);
     LoadOnOneThread();
     lastError.clear();
-    if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
-        // A file that cannot be opened says so; one that opens but is no soundfont gets
-        // FluidSynth's word for it.
-        std::string why = WhyNotAFile(font.c_str());
-        if (why.empty()) why = lastError.empty() ? "not a soundfont FluidSynth can read" : lastError;
+    std::string why = WhyNotASoundfont(font.c_str());
+    if (!synth || !why.empty() || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+        // A soundfont that looked right but did not load gets FluidSynth's word for it.
+        if (why.empty()) why = lastError.empty() ? "FluidSynth cannot load it" : lastError;
         if (!warned)
             std::fprintf(stderr, "tolvane: cannot load the soundfont %s: %s: music is off\n",
                          font.c_str(), why.c_str());
