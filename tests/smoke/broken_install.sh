@@ -7,17 +7,14 @@
 # A box is counted by the processes it brings: the program starts none of its own, so any child
 # of it is a box's. The test closes each box by ending those processes.
 set -u
-if [ -z "${TOLVANE_UNDER_XVFB:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 77; }
-    TOLVANE_UNDER_XVFB=1 exec xvfb-run -a "$0" "$@"
-fi
+. "$(dirname "$0")/under_xvfb.sh"
 program=$(cd "$(dirname "$1")" && pwd -P)/$(basename "$1")
 name=$(basename "$program")
 data=$(dirname "$program")
 work=$(mktemp -d)
 work=$(cd "$work" && pwd -P)
 pid=""
-trap '[ -n "$pid" ] && kill -KILL -- -"$pid" 2>/dev/null; [ -n "${TOLVANE_KEEP:-}" ] || rm -rf "$work"' EXIT
+trap '[ -n "$pid" ] && kill -KILL -- -"$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy TOLVANE_WINDOWED=1
 unset SDL_VIDEODRIVER
