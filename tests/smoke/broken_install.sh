@@ -17,6 +17,9 @@ pid=""
 trap '[ -n "$pid" ] && kill -KILL -- -"$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy TOLVANE_WINDOWED=1
+# No session bus to find: the D-Bus library would start one through a child forked from the
+# program, which would count as a box.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/run/no-bus"
 unset SDL_VIDEODRIVER
 # Leaks are the unit tests' business: on an X display the system's D-Bus library keeps a buffer
 # to the end, and the leak checker's symbolizer would count as a box.
