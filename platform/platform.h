@@ -101,9 +101,6 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
 void ReportBoxLine(const char* captionSjis, const char* textSjis, const char* file = nullptr);
 // A line on standard error about a problem no box reports.
 void ReportProblem(const std::string& lineUtf8);
-// A program started as one of its own helpers (the process that draws a message box) does that
-// work and ends there: true, with status its exit status, only for such a start.
-bool RunHelper(int argc, char** argv, int& status);
 
 // ---- Single instance ---------------------------------------------------------------------
 

@@ -369,8 +369,6 @@ bool RunLoopStep() {
 }
 
 int Main(int argc, char** argv, const GameHooks& game) {
-    // The program started again as its own message box does only that.
-    if (int status = 0; plat::RunHelper(argc, argv, status)) return status;
     SetGameHooks(game);
     InitGlobals();
     if (!CheckInstance(kTitle)) return 0;

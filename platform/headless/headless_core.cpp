@@ -222,10 +222,6 @@ void ReportBoxLine(const char* captionSjis, const char* textSjis, const char* fi
     S().problems.push_back(line);
 }
 
-bool RunHelper(int, char**, int&) {
-    return false;  // nothing here runs in a process of its own
-}
-
 InstanceResult AcquireInstance(const char*, long* holderPid) {
     auto& s = S();
     if (s.otherInstance) {

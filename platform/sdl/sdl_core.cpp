@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <strings.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -659,8 +658,8 @@ void Beep() {
 
 namespace {
 
-// The box is drawn by a process of its own: the program started afresh in its box mode, through
-// posix_spawn, whose child only execs. SDL draws an X11 box in a child it forks, and a child
+// The box is drawn by a process of its own: the program started afresh in its box mode, from a
+// child that only makes system calls until it execs. SDL draws an X11 box in a child it forks, and a child
 // forked from this many-threaded program could find the allocator's lock held by a thread that
 // is not there to release it; a fresh, single-threaded process cannot. The box process asks the
 // system to kill it when the program ends, and so does the child SDL forks from it, so a signal
@@ -720,34 +719,32 @@ unsigned long OwnerWindow() {
 int BoxInOwnProcess(MessageBoxKind kind, const std::string& caption, const std::string& text) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    // The box process talks over its standard input; it keeps standard error, and no other
-    // descriptor of ours (the single-instance lock among them) goes with it.
-    posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int sig : {SIGTERM, SIGINT, SIGPIPE, SIGCHLD}) sigaddset(&defaults, sig);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     const std::string parent = std::to_string(::getpid());
     const std::string owner = std::to_string(OwnerWindow());
     char* const args[] = {const_cast<char*>("tolvane-message-box"), const_cast<char*>(kBoxMode),
                           const_cast<char*>(parent.c_str()), const_cast<char*>(owner.c_str()),
                           nullptr};
-    pid_t box = 0;
-    const int spawned =
-        ::posix_spawn(&box, "/proc/self/exe", &actions, &attributes, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    const pid_t me = ::getpid();
+    const pid_t box = ::fork();
+    if (box == 0) {
+        // Nothing but system calls from here to the exec: a lock another thread held at the fork
+        // stays held in this copy. Killed with the program from the start; the box process
+        // talks over its standard input, keeps standard error, and takes no other descriptor
+        // of ours (the single-instance lock among them).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != me) ::_exit(1);
+        if (::dup2(ends[1], 0) < 0) ::_exit(1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null > 1) ::dup2(null, 1);
+        ::close_range(3, ~0U, 0);
+        ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+        ::execve("/proc/self/exe", args, environ);
+        ::_exit(127);
+    }
     ::close(ends[1]);
-    if (spawned != 0) {
+    if (box < 0) {
         ::close(ends[0]);
         return -1;
     }
@@ -809,17 +806,19 @@ int ShowBoxAsked(pid_t parent, unsigned long ownerWindow) {
     return 0;
 }
 
-}  // namespace
-
-bool RunHelper(int argc, char** argv, int& status) {
-    if (argc != 4 || std::strcmp(argv[1], kBoxMode) != 0) return false;
+// The box mode is taken before main, so that any program built on this backend (the games, a
+// test) can draw its boxes this way: glibc hands the command line to constructors too.
+__attribute__((constructor)) void RunAsBoxWhenAsked(int argc, char** argv, char**) {
+    if (argc != 4 || !argv || std::strcmp(argv[1], kBoxMode) != 0) return;
     const long parent = std::strtol(argv[2], nullptr, 10);
     const unsigned long owner = std::strtoul(argv[3], nullptr, 10);
-    status = parent > 0 ? ShowBoxAsked(static_cast<pid_t>(parent), owner) : 1;
+    const int status = parent > 0 ? ShowBoxAsked(static_cast<pid_t>(parent), owner) : 1;
     // Nothing of this process needs ending: what SDL and the system libraries hold goes with it.
     std::fflush(stderr);
     ::_exit(status);
 }
+
+}  // namespace
 
 int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
                    const char* file) {
