@@ -97,6 +97,8 @@ enum class MessageBoxKind : uint8_t { Warning, WarningSystemModal, YesNo };
 // file on a line of its own under the text.
 int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind kind,
                    const char* file = nullptr);
+// The line ShowMessageBox writes on standard error, without the box.
+void ReportBoxLine(const char* captionSjis, const char* textSjis, const char* file = nullptr);
 // A line on standard error about a problem no box reports.
 void ReportProblem(const std::string& lineUtf8);
 

@@ -1,9 +1,11 @@
 // The application shell: start-up, the window procedure, the main loop and shutdown.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "framework/draw/kz_draw.h"
 #include "framework/sound/kz_sound.h"
@@ -60,6 +62,40 @@ void RunKeyCommand(int key) {
     if (hooks.handleKeyCommand) hooks.handleKeyCommand(key);
 }
 
+// The data files that failed while the start loads them. A broken install (an empty or
+// unreadable IMAGE/, a partial copy) fails on most of them: one box says so, with the first
+// file's path, and the rest go to stderr only. A file or two missing leave a game that plays
+// with a picture unseen, as the framework lets it; more than kMostFailedDataFiles end the start.
+constexpr int kMostFailedDataFiles = 8;
+struct StartFailures {
+    bool loading = false;
+    int count = 0;
+    std::vector<std::string> folders;  // where they lie, each once, in the order met
+};
+StartFailures startFailures;
+
+void NoteStartFailure(const char* file) {
+    ++startFailures.count;
+    std::string folder = file;
+    const size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? std::string("./") : folder.substr(0, slash + 1);
+    auto& folders = startFailures.folders;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
+}
+
+// One line for a start that lost too many data files; false when the start can go on.
+bool TooManyStartFailures() {
+    if (startFailures.count <= kMostFailedDataFiles) return false;
+    std::string where;
+    for (const std::string& folder : startFailures.folders)
+        where += (where.empty() ? "" : ", ") + folder;
+    plat::ReportProblem("cannot start: " + std::to_string(startFailures.count) +
+                        " data files failed to load, in " + where +
+                        " (the install is incomplete or damaged)");
+    return true;
+}
+
 void DestroyWindow() {
     plat::CloseWindow();
     plat::Event quit;
@@ -92,6 +128,7 @@ void InitGlobals() {
     messageBoxUp = 0;
     leftClicks = {};
     rightClicks = {};
+    startFailures = {};
     kzInput::InitState();
     frameSeconds = 0.0f;
 }
@@ -152,6 +189,15 @@ int Shutdown() {
 int ShowError(const char* context, const char* message, const char* file) {
     std::string text = std::string(context ? context : "") + " : " + (message ? message : "");
     if (text.size() > 255) text.resize(255);
+    if (startFailures.loading && file && *file) {
+        NoteStartFailure(file);
+        if (startFailures.count > 1) {
+            // The start has shown its box for a data file: the others are named on stderr.
+            plat::ReportBoxLine(kzText::sjis::kErrorCaption, text.c_str(), file);
+            errorFlag = 1;
+            return 0;
+        }
+    }
     Beep();
     plat::ShowMessageBox(kzText::sjis::kErrorCaption, text.c_str(),
                          plat::MessageBoxKind::WarningSystemModal, file);
@@ -344,7 +390,16 @@ int Main(int argc, char** argv, const GameHooks& game) {
     }
     kzRandom::Seed(static_cast<uint32_t>(plat::CalendarSeconds()));
     EnableIme(0);
+    startFailures = {};
+    startFailures.loading = true;
     if (hooks.loadGameAssets) hooks.loadGameAssets();
+    startFailures.loading = false;
+    if (TooManyStartFailures()) {
+        Shutdown();
+        plat::CloseWindow();
+        plat::ReleaseInstance();
+        return 1;
+    }
     ResetClock();
     OnActivate(0);
     while (RunLoopStep()) {

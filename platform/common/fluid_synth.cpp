@@ -2,11 +2,15 @@
 #include "platform/common/fluid_synth.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #ifdef TOLVANE_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
@@ -25,11 +29,39 @@ fluid_settings_t* settings = nullptr;
 fluid_synth_t* synth = nullptr;
 bool warned = false;
 
-void Quiet(int, const char*, void*) {}
+// FluidSynth's own messages stay off stderr; its last error is kept to say why a load failed.
+std::string lastError;
+void Quiet(int level, const char* message, void*) {
+    if ((level == FLUID_PANIC || level == FLUID_ERR) && message) lastError = message;
+}
 
 void SilenceLog() {
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         fluid_set_log_function(level, Quiet, nullptr);
+}
+
+// Why the file named cannot be a soundfont: the system's reason, or a file that is no RIFF
+// soundfont (nor DLS collection) at all; "" when it may be one. A file of another kind is not
+// handed to FluidSynth, whose file readers would only complain on stderr.
+std::string WhyNotASoundfont(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct stat st {};
+    char head[12] = {};
+    std::string why;
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = std::strerror(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else if (const ssize_t n = ::read(fd, head, sizeof head); n < 0)
+        why = std::strerror(errno);
+    else if (n < static_cast<ssize_t>(sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
+             (std::memcmp(head + 8, "sfbk", 4) != 0 && std::memcmp(head + 8, "DLS ", 4) != 0))
+        why = "not a SoundFont file";
+    ::close(fd);
+    return why;
 }
 
 // FluidSynth loads a soundfont's samples with OpenMP threads on every core, which spin while
@@ -64,6 +96,16 @@ bool Open(int sampleRate) {
     if (synth) return true;
     SilenceLog();
     std::string font = FindSoundfont();
+    const char* asked = std::getenv("TOLVANE_SOUNDFONT");
+    if (font.empty() && asked && *asked) {
+        if (!warned)
+            std::fprintf(stderr,
+                         "tolvane: cannot use the soundfont %s (TOLVANE_SOUNDFONT): %s: music is "
+                         "off\n",
+                         asked, WhyNotASoundfont(asked).c_str());
+        warned = true;
+        return false;
+    }
     if (font.empty()) {
         if (!warned)
             std::fprintf(stderr,
@@ -82,10 +124,14 @@ bool Open(int sampleRate) {
     fluid_settings_setnum(settings, "synth.gain", 0.6);
     synth = new_fluid_synth(settings);
     LoadOnOneThread();
-    if (!synth || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+    lastError.clear();
+    std::string why = WhyNotASoundfont(font.c_str());
+    if (!synth || !why.empty() || fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+        // A soundfont that looked right but did not load gets FluidSynth's word for it.
+        if (why.empty()) why = lastError.empty() ? "FluidSynth cannot load it" : lastError;
         if (!warned)
-            std::fprintf(stderr, "tolvane: cannot load the soundfont %s: music is off\n",
-                         font.c_str());
+            std::fprintf(stderr, "tolvane: cannot load the soundfont %s: %s: music is off\n",
+                         font.c_str(), why.c_str());
         warned = true;
         Close();
         return false;

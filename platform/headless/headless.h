@@ -66,7 +66,8 @@ struct MessageBoxRecord {
     std::string file;  // the file named on standard error, if any
 };
 const std::vector<MessageBoxRecord>& MessageBoxes();
-// The lines ReportProblem would have written to standard error.
+// The lines ReportProblem and ReportBoxLine would have written to standard error (ReportProblem's
+// without its "tolvane: ").
 const std::vector<std::string>& Problems();
 void ClearMessageBoxes();
 // The answer a Yes/No box gets (default 1).

@@ -215,6 +215,13 @@ void ReportProblem(const std::string& lineUtf8) {
     S().problems.push_back(lineUtf8);
 }
 
+void ReportBoxLine(const char* captionSjis, const char* textSjis, const char* file) {
+    std::string line = SjisToUtf8(captionSjis ? captionSjis : "") + ": " +
+                       SjisToUtf8(textSjis ? textSjis : "");
+    if (file && *file) line += std::string(" (") + file + ")";
+    S().problems.push_back(line);
+}
+
 InstanceResult AcquireInstance(const char*, long* holderPid) {
     auto& s = S();
     if (s.otherInstance) {

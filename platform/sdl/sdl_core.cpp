@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +12,22 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/common/common.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdl_present.h"
+
+// Last: it brings the X11 headers, whose macros (None among them) clash with names above.
+#include <SDL_syswm.h>
 
 namespace plat {
 namespace {
@@ -651,16 +658,164 @@ void Beep() {
 
 namespace {
 
-// SDL draws its X11 box in a forked child while the caller waits for it. Were the program ended
-// by a signal with the box up, that child would stay on the screen on its own: while a box is
-// being shown, a forked child is told to end with its parent.
-std::atomic<pid_t> boxParent{0};
+// The box is drawn by a process of its own: the program started afresh in its box mode, from a
+// child that only makes system calls until it execs. SDL draws an X11 box in a child it forks, and a child
+// forked from this many-threaded program could find the allocator's lock held by a thread that
+// is not there to release it; a fresh, single-threaded process cannot. The box process asks the
+// system to kill it when the program ends, and so does the child SDL forks from it, so a signal
+// never leaves a box behind on the screen.
+constexpr char kBoxMode[] = "--tolvane-message-box";
 
+// The request goes over a socket pair (no SIGPIPE should the box process end first): the kind,
+// then the caption and the text, each as a 4-byte length and its bytes; the answer comes back as
+// one byte, '0' or '1' for the button chosen, or 'x' when no box could be shown.
+void PutText(std::string& out, const std::string& text) {
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    out.append(reinterpret_cast<const char*>(&size), sizeof size);
+    out += text;
+}
+bool TakeText(const std::string& in, size_t& at, std::string& text) {
+    uint32_t size = 0;
+    if (in.size() - at < sizeof size) return false;
+    std::memcpy(&size, in.data() + at, sizeof size);
+    at += sizeof size;
+    if (in.size() - at < size) return false;
+    text.assign(in, at, size);
+    at += size;
+    return true;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The box process's own id while it shows its box: the child SDL forks from it ends with it.
+std::atomic<pid_t> boxProcess{0};
 void OnForkInChild() {
-    const pid_t parent = boxParent.load();
+    const pid_t parent = boxProcess.load();
     if (parent == 0) return;
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(1);  // the parent ended before the line above
+}
+
+// The X11 window the box belongs to, so that the window manager keeps the box above it; 0 when
+// the window is not an X11 one.
+unsigned long OwnerWindow() {
+    if (!S().window) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(S().window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return static_cast<unsigned long>(info.info.x11.window);
+}
+
+// Starts the box process and waits for its answer: the button chosen, or -1 when no box came.
+int BoxInOwnProcess(MessageBoxKind kind, const std::string& caption, const std::string& text) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+    const std::string parent = std::to_string(::getpid());
+    const std::string owner = std::to_string(OwnerWindow());
+    char* const args[] = {const_cast<char*>("tolvane-message-box"), const_cast<char*>(kBoxMode),
+                          const_cast<char*>(parent.c_str()), const_cast<char*>(owner.c_str()),
+                          nullptr};
+    sigset_t none;
+    sigemptyset(&none);
+    const pid_t me = ::getpid();
+    const pid_t box = ::fork();
+    if (box == 0) {
+        // Nothing but system calls from here to the exec: a lock another thread held at the fork
+        // stays held in this copy. Killed with the program from the start; the box process
+        // talks over its standard input, keeps standard error, and takes no other descriptor
+        // of ours (the single-instance lock among them).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != me) ::_exit(1);
+        if (::dup2(ends[1], 0) < 0) ::_exit(1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null > 1) ::dup2(null, 1);
+        ::close_range(3, ~0U, 0);
+        ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+        ::execve("/proc/self/exe", args, environ);
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    if (box < 0) {
+        ::close(ends[0]);
+        return -1;
+    }
+    std::string request(1, kind == MessageBoxKind::YesNo ? 'y' : 'w');
+    PutText(request, caption);
+    PutText(request, text);
+    char answer = 'x';
+    if (SendAll(ends[0], request) && ::shutdown(ends[0], SHUT_WR) == 0) {
+        ssize_t n;
+        do n = ::recv(ends[0], &answer, 1, 0);
+        while (n < 0 && errno == EINTR);
+        if (n != 1) answer = 'x';  // the box process ended without an answer
+    }
+    ::close(ends[0]);
+    while (::waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return answer == '0' || answer == '1' ? answer - '0' : -1;
+}
+
+// The box process: shows the box asked for over standard input and answers there.
+int ShowBoxAsked(pid_t parent, unsigned long ownerWindow) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) return 1;  // the program ended before the line above
+    std::string request;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(0, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        request.append(chunk, static_cast<size_t>(n));
+        if (request.size() > (size_t{1} << 20)) return 1;
+    }
+    std::string caption, text;
+    size_t at = 1;
+    if (request.empty() || !TakeText(request, at, caption) || !TakeText(request, at, text))
+        return 1;
+    const bool yesNo = request[0] == 'y';
+    SDL_MessageBoxButtonData buttons[2] = {};
+    buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesNo ? "Yes" : "OK"};
+    buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"};
+    SDL_MessageBoxData data{};
+    data.flags = yesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    data.title = caption.c_str();
+    data.message = text.c_str();
+    data.numbuttons = yesNo ? 2 : 1;
+    data.buttons = buttons;
+    // Over the program's window when it is an X11 one, which this process then knows too.
+    sdl::BeforeInit();
+    if (ownerWindow != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "x11") == 0)
+            data.window = SDL_CreateWindowFrom(reinterpret_cast<void*>(ownerWindow));
+    }
+    int chosen = yesNo ? 0 : 1;
+    if (::pthread_atfork(nullptr, nullptr, OnForkInChild) == 0) boxProcess.store(::getpid());
+    const char answer = SDL_ShowMessageBox(&data, &chosen) == 0 ? (chosen == 1 ? '1' : '0') : 'x';
+    while (::write(0, &answer, 1) < 0 && errno == EINTR) {
+    }
+    return 0;
+}
+
+// The box mode is taken before main, so that any program built on this backend (the games, a
+// test) can draw its boxes this way: glibc hands the command line to constructors too.
+__attribute__((constructor)) void RunAsBoxWhenAsked(int argc, char** argv, char**) {
+    if (argc != 4 || !argv || std::strcmp(argv[1], kBoxMode) != 0) return;
+    const long parent = std::strtol(argv[2], nullptr, 10);
+    const unsigned long owner = std::strtoul(argv[3], nullptr, 10);
+    const int status = parent > 0 ? ShowBoxAsked(static_cast<pid_t>(parent), owner) : 1;
+    // Nothing of this process needs ending: what SDL and the system libraries hold goes with it.
+    std::fflush(stderr);
+    ::_exit(status);
 }
 
 }  // namespace
@@ -671,43 +826,30 @@ int ShowMessageBox(const char* captionSjis, const char* textSjis, MessageBoxKind
     std::string text = SjisToUtf8(textSjis ? textSjis : "");
     // The box may return at once without a desktop: the text always goes to stderr too, with
     // the file it is about, which the box's own text does not name.
-    if (file && *file)
-        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), file);
-    else
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    if (!S().videoUp) return kind == MessageBoxKind::YesNo ? 0 : 1;
-    SDL_MessageBoxButtonData buttons[2] = {};
-    int count = 1;
-    buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"};
-    if (kind == MessageBoxKind::YesNo) {
-        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"};
-        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"};
-        count = 2;
-    }
-    SDL_MessageBoxData data{};
-    data.flags =
-        kind == MessageBoxKind::YesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
-    data.window = S().window;
-    data.title = caption.c_str();
+    ReportBoxLine(captionSjis, textSjis, file);
+    const int fallback = kind == MessageBoxKind::YesNo ? 0 : 1;
+    if (!S().videoUp) return fallback;
     // The system's text as it is, and the file on a line of its own.
     std::string shown = text;
     if (file && *file) {
         if (!shown.empty() && shown.back() != '\n') shown += '\n';
         shown += file;
     }
-    data.message = shown.c_str();
-    data.numbuttons = count;
-    data.buttons = buttons;
-    int chosen = kind == MessageBoxKind::YesNo ? 0 : 1;
     // The pointer is freed to answer the box and confined again afterwards, as it was.
     const bool confined = sdl::CursorConfined();
     if (S().window) SDL_SetWindowMouseGrab(S().window, SDL_FALSE);
-    static const bool forkWatched = ::pthread_atfork(nullptr, nullptr, OnForkInChild) == 0;
-    if (forkWatched) boxParent.store(::getpid());
-    SDL_ShowMessageBox(&data, &chosen);
-    boxParent.store(0);
+    const int chosen = BoxInOwnProcess(kind, caption, shown);
     if (confined) SDL_SetWindowMouseGrab(S().window, SDL_TRUE);
-    return chosen;
+    return chosen < 0 ? fallback : chosen;
+}
+
+void ReportBoxLine(const char* captionSjis, const char* textSjis, const char* file) {
+    const std::string caption = SjisToUtf8(captionSjis ? captionSjis : "");
+    const std::string text = SjisToUtf8(textSjis ? textSjis : "");
+    if (file && *file)
+        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), file);
+    else
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
 void ReportProblem(const std::string& lineUtf8) {

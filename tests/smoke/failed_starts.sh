@@ -104,4 +104,22 @@ for kind in folder-in-place full; do
         [ "$(cat "$game/SCORE/score.dat")" = 777 ] || fail "score: full: the old file changed"
     fi
 done
+
+# TOLVANE_SOUNDFONT naming what cannot be a soundfont: the line names the path and why, music is
+# off and the game runs on.
+printf 'not a soundfont\n' >"$work/text.sf2"
+mkfifo "$work/fifo.sf2"
+for how in missing folder fifo text; do
+    case $how in
+        missing) font=$work/none.sf2 line="tolvane: cannot use the soundfont $font (TOLVANE_SOUNDFONT): No such file or directory: music is off" ;;
+        folder) font=$work/nodata line="tolvane: cannot use the soundfont $font (TOLVANE_SOUNDFONT): Is a directory: music is off" ;;
+        fifo) font=$work/fifo.sf2 line="tolvane: cannot use the soundfont $font (TOLVANE_SOUNDFONT): not a regular file: music is off" ;;
+        text) font=$work/text.sf2 line="tolvane: cannot load the soundfont $font: not a SoundFont file: music is off" ;;
+    esac
+    out=$(cd "$work" && SDL_VIDEODRIVER=dummy TOLVANE_INJECT_ESC_AFTER_FRAMES=60 TOLVANE_SOUNDFONT=$font \
+          timeout 90 "$program" 2>&1)
+    rc=$?
+    out=$(printf '%s\n' "$out" | grep -v "Esc injected after 60 frames")
+    expect "soundfont: $how" 0 "$line" "$out" $rc
+done
 exit $failed

@@ -1,6 +1,7 @@
 // The main loop's bookkeeping: which frames run, what they see, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -354,6 +355,66 @@ TEST(Program, MissingDataFoldersEndTheStartBeforeTheWindowWithOneLine) {
             plat::headless::Problems(),
             std::vector<std::string>{"cannot start: " + std::string(c.missing) + " missing from " +
                                      dir.Path() + "/ (they belong beside the program)"});
+    }
+}
+
+// Pictures that fail while the start loads them: one box, for the first, with its path; every
+// one named on stderr with its path; a start that lost most of them (a broken install) ends
+// with 1 and one line saying how many failed and where, while one or two missing leave a game
+// that runs.
+std::vector<std::string> failingPictures;
+void LoadFailingPicturesAndRun() {
+    for (const std::string& name : failingPictures) kzDraw::LoadObject(name.c_str(), 1);
+    LoadAndRunOneFrame();
+}
+
+TEST(Program, FailedDataFilesShowOneBoxAndABrokenInstallEndsTheStart) {
+    struct Case {
+        const char* name;
+        int failures;
+        int status;
+    };
+    const Case cases[] = {
+        {"OneMissing", 1, 0},
+        {"TwoMissing", 2, 0},
+        {"EveryPictureOfTheStart", 148, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ResetFramework(3'579'545);
+        testing_support::TempDir dir;
+        std::filesystem::create_directory(dir.File("IMAGE"));
+        plat::headless::SetExecutablePath(dir.File("Tolvane640"));
+        failingPictures.clear();
+        for (int i = 0; i < c.failures; ++i)
+            failingPictures.push_back("IMAGE/P" + std::to_string(i) + ".BMP");
+        kzSystem::GameHooks hooks = ProgramHooks();
+        hooks.loadGameAssets = LoadFailingPicturesAndRun;
+        char name[] = "Tolvane640";
+        char* argv[] = {name};
+        startUpLoads = 0;
+        EXPECT_EQ(kzSystem::Main(1, argv, hooks), c.status);
+        EXPECT_EQ(startUpLoads, 1);
+        const auto& boxes = plat::headless::MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].file, dir.File("IMAGE/P0.BMP"));
+        // The box's own line is written by the box; the others come without a box.
+        std::vector<std::string> lines = plat::headless::Problems();
+        if (c.status != 0) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), "cannot start: " + std::to_string(c.failures) +
+                                        " data files failed to load, in " + dir.File("IMAGE") +
+                                        "/ (the install is incomplete or damaged)");
+            lines.pop_back();
+            EXPECT_FALSE(plat::headless::InstanceHeld()) << "the lock is given back";
+        }
+        ASSERT_EQ(lines.size(), static_cast<size_t>(c.failures - 1));
+        for (int i = 1; i < c.failures; ++i) {
+            const std::string path = "(" + dir.File("IMAGE/P" + std::to_string(i) + ".BMP") + ")";
+            EXPECT_EQ(lines[i - 1].substr(lines[i - 1].size() - std::min(lines[i - 1].size(),
+                                                                          path.size())),
+                      path);
+        }
     }
 }
 
