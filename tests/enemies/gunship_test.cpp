@@ -187,26 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Gunships, Bound, ::testing::ValuesIn(kBounds),
 
 // ---- Paths -------------------------------------------------------------------------------
 
-TEST_F(GunshipTest, Szak52TwinsCrossAtFortyFiveDegrees) {
-    Szak52GunshipA::Spawn(0, 0);
-    Szak52GunshipB::Spawn(0, 0);
-    for (int i = 0; i < 40; ++i) {
-        Szak52GunshipA::Move(0, 0);
-        Szak52GunshipB::Move(0, 0);
-    }
-    const EnemySlot& a = Szak52GunshipA::slots[0];
-    const EnemySlot& b = Szak52GunshipB::slots[0];
-    EXPECT_GT(a.y, -160);
-    EXPECT_FLOAT_EQ(a.x, a.y + 60 + LayoutProfile::offsetX);
-    EXPECT_FLOAT_EQ(b.x, LayoutProfile::fieldRight - 160 - b.y);
-}
-
 // One second of flight from the entry points (-100, -160) and (540, -160), or (-20, -160) and
 // (620, -160) on the 800x600 screen: A draws vy 41 % 80 + 80 = 121, B then 18467 % 80 + 80 = 147,
 // and each goes as far across as down.
-using TwinPath = GunshipTest;
-
-TEST_F(TwinPath, Szak52TwinsCrossFromTheirCornersOfTheField) {
+TEST_F(GunshipTest, Szak52TwinsCrossAtFortyFiveDegrees) {
     Szak52GunshipA::Spawn(0, 0);
     Szak52GunshipB::Spawn(0, 0);
     for (int i = 0; i < 64; ++i) {
@@ -215,6 +199,9 @@ TEST_F(TwinPath, Szak52TwinsCrossFromTheirCornersOfTheField) {
     }
     const EnemySlot& a = Szak52GunshipA::slots[0];
     const EnemySlot& b = Szak52GunshipB::slots[0];
+    EXPECT_GT(a.y, -160);
+    EXPECT_FLOAT_EQ(a.x, a.y + 60 + LayoutProfile::offsetX);
+    EXPECT_FLOAT_EQ(b.x, LayoutProfile::fieldRight - 160 - b.y);
     EXPECT_EQ(a.y, -39);
     EXPECT_EQ(b.y, -13);
     EXPECT_EQ(a.x, At(21, 101));
