@@ -415,6 +415,33 @@ TEST_F(EnemyTest, Szak13BlastIsFiveBigSpritesWithEffectsAndOneSmallWithout) {
     }
 }
 
+// On its last frame, 7, the four flying blasts of a Szak13 lie at (20 - 42, 20 - 42),
+// (20 + 42, 20 + 14), (20 - 42, 20 + 42) and (20 + 7, 20 - 42) from the corner, 80x80 each: the
+// outer corner of each, which no other blast covers, and the pixels just beyond it.
+TEST_F(EnemyTest, Szak13BlastsFlyApartAsTheFramesGo) {
+    constexpr int kX = LayoutProfile::fieldLeft + 150;
+    constexpr int kY = 150;
+    EnemySlot& slot = Szak13CrosserA::slots[0];
+    slot.active = 1;
+    slot.hitFlag = 1;
+    slot.explodeFrame = 7;
+    slot.x = kX;
+    slot.y = kY;
+    kzDraw::Clear();
+    Szak13CrosserA::Draw(0, 0);
+    struct Corner {
+        int x, y;    // from the slot's corner
+        int ox, oy;  // the way out of the blast
+    };
+    for (const Corner c : {Corner{-22, -22, -1, -1}, Corner{141, 113, 1, 1},
+                           Corner{-22, 141, -1, 1}, Corner{106, -22, 1, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(Pixel(kX + c.x, kY + c.y), enemy_test::kBlastColour);
+        EXPECT_EQ(Pixel(kX + c.x + c.ox, kY + c.y), 0);
+        EXPECT_EQ(Pixel(kX + c.x, kY + c.y + c.oy), 0);
+    }
+}
+
 TEST_F(EnemyTest, Szak12HitWhileParkedExplodesOutOfSightButAudibly) {
     EnemySlot& slot = Szak12Descender::slots[0];
     Szak12Descender::SpawnAll(0, 0);

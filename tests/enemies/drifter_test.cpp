@@ -11,6 +11,7 @@
 
 #include "enemies/enemy_pools.h"
 #include "framework/draw/kz_draw.h"
+#include "framework/system/kz_random.h"
 #include "framework/system/kz_system.h"
 #include "game/world/game_state.h"
 #include "player/player.h"
@@ -418,6 +419,17 @@ TEST_P(FiveWay, FallsAt130FromItsOffsetWithItsDrift) {
     EXPECT_EQ(record.active, 1);
     EXPECT_EQ(record.x, slot.x + c.offsetX + c.drift * kStep);
     EXPECT_EQ(record.y, slot.y + c.offsetY + 130 * kStep);
+}
+
+// Every shot of the set falls at a fixed 130: launching it draws no random number.
+TEST_P(FiveWay, LaunchDrawsNoRandomNumber) {
+    const SetCase& c = GetParam();
+    c.slots[0].x = kLeft + 150;
+    c.slots[0].y = 100;
+    const uint32_t state = kzRandom::State();
+    c.fire(0, 0);
+    EXPECT_EQ(c.records[0].active, 1);
+    EXPECT_EQ(kzRandom::State(), state);
 }
 
 TEST_P(FiveWay, HitsFromItsBoxTopIgnoringClearShotsAndSides) {

@@ -187,10 +187,13 @@ INSTANTIATE_TEST_SUITE_P(Gunships, Bound, ::testing::ValuesIn(kBounds),
 
 // ---- Paths -------------------------------------------------------------------------------
 
+// One second of flight from the entry points (-100, -160) and (540, -160), or (-20, -160) and
+// (620, -160) on the 800x600 screen: A draws vy 41 % 80 + 80 = 121, B then 18467 % 80 + 80 = 147,
+// and each goes as far across as down.
 TEST_F(GunshipTest, Szak52TwinsCrossAtFortyFiveDegrees) {
     Szak52GunshipA::Spawn(0, 0);
     Szak52GunshipB::Spawn(0, 0);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 64; ++i) {
         Szak52GunshipA::Move(0, 0);
         Szak52GunshipB::Move(0, 0);
     }
@@ -199,7 +202,76 @@ TEST_F(GunshipTest, Szak52TwinsCrossAtFortyFiveDegrees) {
     EXPECT_GT(a.y, -160);
     EXPECT_FLOAT_EQ(a.x, a.y + 60 + LayoutProfile::offsetX);
     EXPECT_FLOAT_EQ(b.x, LayoutProfile::fieldRight - 160 - b.y);
+    EXPECT_EQ(a.y, -39);
+    EXPECT_EQ(b.y, -13);
+    EXPECT_EQ(a.x, At(21, 101));
+    EXPECT_EQ(b.x, At(393, 473));
 }
+
+// The path gunships' windows of phase, each closed at its far end: a step that lands on the
+// end still acts, one that lands half a unit past it (in the gap before the next) does nothing.
+struct WindowEnd {
+    const char* name;
+    Family family;
+    float rate;  // phase units a second
+    float phase;  // where the step lands
+    float dx, dy;  // the step's motion, pixels
+    bool stops;    // vx set to 0
+};
+
+void PrintTo(const WindowEnd& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// One step is 1/64 s: vx 200 gives 3.125, vy 280 gives 4.375, 170 down 2.65625, 250 across
+// 3.90625, 150 across 2.34375.
+const WindowEnd kWindowEnds[] = {
+    {"Szak53A_EntryEnd", FAMILY(Szak53GunshipA), 45, 50, 3.125f, 0, false},
+    {"Szak53A_AfterEntry", FAMILY(Szak53GunshipA), 45, 50.5f, 0, 0, false},
+    {"Szak53A_StopEnd", FAMILY(Szak53GunshipA), 45, 70, 0, 0, true},
+    {"Szak53A_AfterStop", FAMILY(Szak53GunshipA), 45, 70.5f, 0, 0, false},
+    {"Szak53A_AwayEnd", FAMILY(Szak53GunshipA), 45, 120, 3.90625f, -4.375f, false},
+    {"Szak53A_AfterAway", FAMILY(Szak53GunshipA), 45, 120.5f, 0, 0, false},
+    {"Szak53B_EntryEnd", FAMILY(Szak53GunshipB), 45, 50, -3.125f, 0, false},
+    {"Szak53B_AwayEnd", FAMILY(Szak53GunshipB), 45, 120, -3.90625f, -4.375f, false},
+    {"Szak53B_AfterAway", FAMILY(Szak53GunshipB), 45, 120.5f, 0, 0, false},
+    {"Szak50B_AwayEnd", FAMILY(Szak50GunshipB), 45, 120, 3.90625f, -4.375f, false},
+    {"Szak50B_AfterAway", FAMILY(Szak50GunshipB), 45, 120.5f, 0, 0, false},
+    {"Szak50C_StopEnd", FAMILY(Szak50GunshipC), 45, 70, 0, 0, true},
+    {"Szak50C_AfterAway", FAMILY(Szak50GunshipC), 45, 120.5f, 0, 0, false},
+    {"Szak54A_EntryEnd", FAMILY(Szak54GunshipA), 40, 40, 3.125f, 2.65625f, false},
+    {"Szak54A_AfterEntry", FAMILY(Szak54GunshipA), 40, 40.5f, 0, 0, false},
+    {"Szak54A_StopEnd", FAMILY(Szak54GunshipA), 40, 70, 0, 0, true},
+    {"Szak54A_AfterStop", FAMILY(Szak54GunshipA), 40, 70.5f, 0, 0, false},
+    {"Szak54A_AwayEnd", FAMILY(Szak54GunshipA), 40, 120, 2.34375f, 4.375f, false},
+    {"Szak54A_AfterAway", FAMILY(Szak54GunshipA), 40, 120.5f, 0, 0, false},
+    {"Szak54B_EntryEnd", FAMILY(Szak54GunshipB), 40, 40, -3.125f, 2.65625f, false},
+    {"Szak54B_AwayEnd", FAMILY(Szak54GunshipB), 40, 120, -2.34375f, 4.375f, false},
+    {"Szak54B_AfterAway", FAMILY(Szak54GunshipB), 40, 120.5f, 0, 0, false},
+};
+
+class PathWindow : public GunshipTest, public ::testing::WithParamInterface<WindowEnd> {};
+
+TEST_P(PathWindow, ActsOnItsFarEndAndNotInTheGapAfter) {
+    const WindowEnd& c = GetParam();
+    EnemySlot& slot = c.family.slots[0];
+    slot.active = 1;
+    slot.x = 300;
+    slot.y = 200;
+    slot.vx = 200;
+    slot.vy = 280;
+    slot.movePhase = c.phase - c.rate * kStep;
+    c.family.move(0, 0);
+    EXPECT_EQ(slot.movePhase, c.phase);
+    EXPECT_EQ(slot.x, 300 + c.dx);
+    EXPECT_EQ(slot.y, 200 + c.dy);
+    EXPECT_EQ(slot.vx, c.stops ? 0 : 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gunships, PathWindow, ::testing::ValuesIn(kWindowEnds),
+                         [](const ::testing::TestParamInfo<WindowEnd>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GunshipTest, FallingGunshipsGoStraightDown) {
     struct {

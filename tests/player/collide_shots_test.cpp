@@ -157,6 +157,131 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef FAMILY
 
+// ---- Every family's guards and points ----
+
+using K = ProjectileKind;
+
+// One family's row of the hit table, typed from the rules: the y guard of the second and main
+// shots, the special shot's guard, an x offset that lies in all three columns' boxes, and the
+// points of a second, main and special hit. A drifter's second-shot points go straight into the
+// score, in every mode.
+struct GuardCase;
+void PrintTo(const GuardCase& c, std::ostream* os);
+struct GuardCase {
+    std::string name;
+    std::span<EnemySlot> slots;
+    float guard, specialGuard;
+    int inside;
+    int second, main, special;
+    bool direct;
+};
+void PrintTo(const GuardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FamilyGuard : public PlayerTest, public testing::WithParamInterface<GuardCase> {
+  protected:
+    // One projectile point at the box's x offset and the slot's own truncated y, against slot 0
+    // at this y; the points it added, and in hit_ whether it marked the slot.
+    int Shoot(ProjectileKind kind, float y) {
+        EnemySlot& slot = GetParam().slots[0];
+        slot.x = kAtX;
+        slot.y = y;
+        slot.hitFlag = 0;
+        slot.hitCount = 24;  // the heavy gunship's next frame in its box is its 25th
+        score = 0;
+        int active = 1;
+        TestProjectileHits(kind, kEx + GetParam().inside, static_cast<int>(y), &active);
+        hit_ = slot.hitFlag == 1;
+        return score;
+    }
+    bool hit_ = false;
+};
+
+TEST_P(FamilyGuard, TestedFromItsGuardDownAndPaysItsPoints) {
+    const GuardCase& c = GetParam();
+    const struct {
+        ProjectileKind kind;
+        float guard;
+        int points;
+    } columns[] = {{K::Second, c.guard, c.second},
+                   {K::Main, c.guard, c.main},
+                   {K::Special, c.specialGuard, c.special}};
+    for (const auto& column : columns) {
+        SCOPED_TRACE(static_cast<int>(column.kind));
+        EXPECT_EQ(Shoot(column.kind, kAtY), column.points);
+        EXPECT_TRUE(hit_);
+        EXPECT_EQ(Shoot(column.kind, column.guard), column.points) << "on the guard";
+        EXPECT_TRUE(hit_) << "on the guard";
+        EXPECT_EQ(Shoot(column.kind, column.guard - 0.5f), 0) << "half a pixel above it";
+        EXPECT_FALSE(hit_) << "half a pixel above it";
+    }
+}
+
+TEST_P(FamilyGuard, OnlyTheDriftersPayASecondShotOutsideTheScoringModes) {
+    const GuardCase& c = GetParam();
+    gameMode = 0;
+    EXPECT_EQ(Shoot(K::Second, kAtY), c.direct ? 20 : 0);
+    EXPECT_TRUE(hit_);
+    EXPECT_EQ(Shoot(K::Main, kAtY), 0);
+    EXPECT_TRUE(hit_);
+}
+
+#define FAMILY(name, ...)               \
+    GuardCase {                         \
+#name, name::slots, __VA_ARGS__ \
+    }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFamily, FamilyGuard,
+    testing::Values(FAMILY(Szak10Carrier, -45, -45, 0, 100, 50, 50, false),
+                    FAMILY(Szak3Riser, -30, -30, 0, 250, 250, 250, false),
+                    FAMILY(Szak4Riser, -30, -30, 0, 250, 250, 250, false),
+                    FAMILY(Szak1DescenderA, -50, -50, 0, 100, 50, 50, false),
+                    FAMILY(Szak1DescenderB, -50, -50, 0, 100, 50, 50, false),
+                    FAMILY(Szak6SeekerA, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak6SeekerB, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak6Descender, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak9Descender, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak6CrosserA, -60, -60, 0, 150, 50, 50, false),
+                    FAMILY(Szak6CrosserB, -60, -60, 0, 150, 50, 50, false),
+                    FAMILY(Szak12Descender, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak13CrosserA, -30, -30, 0, 200, 50, 50, false),
+                    FAMILY(Szak13CrosserB, -30, -30, 0, 200, 50, 50, false),
+                    FAMILY(Szak52GunshipA, -30, 5, 0, 100, 50, 50, false),
+                    FAMILY(Szak52GunshipB, -30, 5, 0, 100, 50, 50, false),
+                    FAMILY(Szak21DrifterA, -30, -30, 0, 20, 50, 50, true),
+                    FAMILY(Szak21DrifterB, -30, -30, 0, 20, 50, 50, true),
+                    FAMILY(Szak21DrifterC, -30, -30, 0, 20, 50, 50, true),
+                    FAMILY(Szak22DrifterA, -30, -30, 0, 20, 50, 50, true),
+                    FAMILY(Szak22DrifterB, -30, -30, 0, 20, 50, 50, true),
+                    FAMILY(Szak22DrifterC, -30, -30, 0, 20, 50, 50, true),
+                    FAMILY(Szak30SweeperA, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak31SweeperA, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak32SweeperA, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak33SweeperA, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak30SweeperB, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak31SweeperB, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak32SweeperB, -32, -32, 0, 100, 50, 50, false),
+                    FAMILY(Szak33SweeperB, -30, -30, 0, 100, 50, 50, false),
+                    FAMILY(Szak40RotorA, -30, -30, 0, 250, 250, 250, false),
+                    FAMILY(Szak41RotorA, -30, -30, 0, 250, 250, 250, false),
+                    FAMILY(Szak40RotorB, -30, -30, 0, 250, 250, 250, false),
+                    FAMILY(Szak41RotorB, -30, -30, 0, 250, 250, 250, false),
+                    FAMILY(Szak50GunshipA, -30, -30, 60, 100, 50, 50, false),
+                    FAMILY(Szak51Gunship, -30, 5, 60, 100, 50, 50, false),
+                    FAMILY(Szak52GunshipC, -30, 5, 60, 100, 50, 50, false),
+                    FAMILY(Szak53GunshipA, -30, -30, 60, 300, 300, 300, false),
+                    FAMILY(Szak53GunshipB, -30, -30, 60, 300, 300, 300, false),
+                    FAMILY(Szak50GunshipB, -30, -30, 60, 300, 300, 300, false),
+                    FAMILY(Szak50GunshipC, -30, -30, 60, 300, 300, 300, false),
+                    FAMILY(Szak54GunshipA, -30, -30, 60, 300, 300, 300, false),
+                    FAMILY(Szak54GunshipB, -30, -30, 60, 300, 300, 300, false),
+                    FAMILY(Szak60Gunship, -30, -30, 60, 500, 500, 500, false)),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+#undef FAMILY
+
 // ---- Columns, guards and truncation ----
 
 struct PointCase;
@@ -187,8 +312,6 @@ TEST_P(ShotPoint, MarksAndScoresOnlyInsideTheColumnsBox) {
     EXPECT_EQ(score, c.points);
     EXPECT_EQ(active, 1);
 }
-
-using K = ProjectileKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, ShotPoint,

@@ -277,6 +277,40 @@ TEST_F(JoystickTest, StillSteersAndFiresDuringTheGameOverBanner) {
     EXPECT_EQ(mainShotCounter, 4);
 }
 
+// Button 1 schedules the main shot and button 2 the second shot, once a held frame, and only
+// for the first ship type; the others fire nothing from the joystick.
+struct JoyFireCase {
+    const char* name;
+    uint32_t buttons;  // bit 0: button 1, bit 1: button 2
+    int shipType;
+    int main, second;  // the cadence counters after three frames
+};
+
+void PrintTo(const JoyFireCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JoystickFire : public JoystickTest, public testing::WithParamInterface<JoyFireCase> {};
+
+TEST_P(JoystickFire, EachButtonSchedulesItsWeapon) {
+    const JoyFireCase& c = GetParam();
+    shipType = c.shipType;
+    plat::headless::SetJoystickButtons(0, c.buttons);
+    for (int f = 0; f < 3; ++f) Move({});
+    EXPECT_EQ(mainShotCounter, c.main);
+    EXPECT_EQ(secondShotCounter, c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, JoystickFire,
+                         testing::Values(JoyFireCase{"OneOnTheFirstShip", 1, 1, 3, 0},
+                                         JoyFireCase{"TwoOnTheFirstShip", 2, 1, 0, 3},
+                                         JoyFireCase{"OneOnTheSecondShip", 1, 2, 0, 0},
+                                         JoyFireCase{"TwoOnTheSecondShip", 2, 2, 0, 0},
+                                         JoyFireCase{"TwoOnTheThirdShip", 2, 3, 0, 0}),
+                         [](const testing::TestParamInfo<JoyFireCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(JoystickTest, AbsentJoystickGivesNothing) {
     plat::headless::UnplugJoystick(0);
     for (int f = 0; f < 4; ++f) Move({});
