@@ -1,5 +1,6 @@
 // Keyed and opaque blits with the clip rectangle, stretches, the capture, fills and the tint.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -236,10 +237,15 @@ void FillColor(int left, int top, int right, int bottom, int pixel) {
 }
 
 void FrameBlack(int left, int top, int right, int bottom) {
-    FillBlack(left, top, right, top + 1);
-    FillBlack(left, bottom - 1, right, bottom);
-    FillBlack(left, top, left + 1, bottom);
-    FillBlack(right - 1, top, right, bottom);
+    // The strips' inner edges held to the int range: at the limits they lie off every surface.
+    const int top1 = top == INT_MAX ? top : top + 1,
+              bottom1 = bottom == INT_MIN ? bottom : bottom - 1;
+    const int left1 = left == INT_MAX ? left : left + 1,
+              right1 = right == INT_MIN ? right : right - 1;
+    FillBlack(left, top, right, top1);
+    FillBlack(left, bottom1, right, bottom);
+    FillBlack(left, top, left1, bottom);
+    FillBlack(right1, top, right, bottom);
 }
 
 int TintRect(int left, int top, int right, int bottom, int pixel) {

@@ -1,6 +1,8 @@
 // The end of every frame: the running wipe, the overlay, and the frame shown on the display.
 // Also the 24-bit screenshot writer.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,73 +26,89 @@ namespace {
 
 constexpr ImageHandle kCaptured = 1;
 
+// A position or edge worked out in 64 bits, held to the int range: a value beyond it lies off
+// every surface, as the held one does.
+int Held(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+}
+
+// A float truncated toward zero and held to the int range (a NaN gives 0).
+int HeldWhole(float v) {
+    if (!(v > -2147483648.0f)) return v != v ? 0 : INT_MIN;
+    if (!(v < 2147483648.0f)) return INT_MAX;
+    return static_cast<int>(v);
+}
+
 // A jittered x of wipe types 3 and 4: between -(L - s + 1) and L - s.
-int Jitter(int range) {
+int Jitter(int64_t range) {
     const int r = kzRandom::Rand();
-    return r % (2 * range + 2) - (range + 1);
+    return Held(r % (2 * range + 2) - (range + 1));
 }
 
 void DrawWipe(int type, int s) {
+    // Worked in 64 bits: a length or step anywhere in the int range must not overflow.
     const int W = screenWidth, H = screenHeight, L = wipeLength;
-    const int k = L - s + 1;
+    const int64_t k = int64_t{L} - s + 1;
     if (type == 0) {
         // A fixed 640 x 480 grid of tile frame s - 1, whatever the screen size.
+        const int64_t tile = 64 * (int64_t{s} - 1);
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
-                Put(64 * c, 48 * r, wipeTileImage, 64 * (s - 1), 0, 64 * (s - 1) + 64, 48);
+                Put(64 * c, 48 * r, wipeTileImage, Held(tile), 0, Held(tile + 64), 48);
         return;
     }
     if (type < 1 || type > 12) return;
     // These redraws divide by the length and need 1 <= s <= L for their jitter; anything else
     // draws nothing and only runs the steps.
     if (L < 1) return;
-    if ((type == 3 || type == 4) && 2 * (L - s) + 2 <= 0) return;
+    if ((type == 3 || type == 4) && 2 * (int64_t{L} - s) + 2 <= 0) return;
     switch (type) {
         case 1:
             for (int y = 0; y < H; ++y)
                 if (y % s != 0) PutOpaque(0, y, kCaptured, 0, y, W, y + 1);
             break;
         case 2:
-            for (int y = 0; y < H; y += L) PutOpaque(0, y, kCaptured, 0, y, W, y + s + 1);
+            for (int y = 0; y < H; y += L)
+                PutOpaque(0, y, kCaptured, 0, y, W, Held(int64_t{y} + s + 1));
             break;
         case 3:
             for (int y = 0; y < H; ++y) {
                 if (y % s == 0) continue;
-                const int x = Jitter(L - s);
+                const int x = Jitter(int64_t{L} - s);
                 PutOpaque(x, y, kCaptured, 0, y, W, y + 1);
             }
             break;
         case 4:
             for (int y = 0; y < H; y += L) {
-                const int x = Jitter(L - s);
-                PutOpaque(x, y, kCaptured, 0, y, W, y + s + 1);
+                const int x = Jitter(int64_t{L} - s);
+                PutOpaque(x, y, kCaptured, 0, y, W, Held(int64_t{y} + s + 1));
             }
             break;
         case 5:
-            PutOpaque(0, -(H / L) * k, kCaptured, 0, 0, W, H);
+            PutOpaque(0, Held(-(H / L) * k), kCaptured, 0, 0, W, H);
             break;
         case 6:
-            PutOpaque(0, (H / L) * k, kCaptured, 0, 0, W, H);
+            PutOpaque(0, Held((H / L) * k), kCaptured, 0, 0, W, H);
             break;
         case 7:
-            PutOpaque(-(W / L) * k, 0, kCaptured, 0, 0, W, H);
+            PutOpaque(Held(-(W / L) * k), 0, kCaptured, 0, 0, W, H);
             break;
         case 8:
-            PutOpaque((W / L) * k, 0, kCaptured, 0, 0, W, H);
+            PutOpaque(Held((W / L) * k), 0, kCaptured, 0, 0, W, H);
             break;
         case 9:
-            PutOpaque(0, -((H / 2) / L) * k, kCaptured, 0, 0, W, H / 2);
-            PutOpaque(0, H / 2 + ((H / 2) / L) * k, kCaptured, 0, H / 2, W, H);
+            PutOpaque(0, Held(-((H / 2) / L) * k), kCaptured, 0, 0, W, H / 2);
+            PutOpaque(0, Held(H / 2 + ((H / 2) / L) * k), kCaptured, 0, H / 2, W, H);
             break;
         case 10:
-            PutOpaque(-((W / 2) / L) * k, 0, kCaptured, 0, 0, W / 2, H);
-            PutOpaque(W / 2 + ((W / 2) / L) * k, 0, kCaptured, W / 2, 0, W, H);
+            PutOpaque(Held(-((W / 2) / L) * k), 0, kCaptured, 0, 0, W / 2, H);
+            PutOpaque(Held(W / 2 + ((W / 2) / L) * k), 0, kCaptured, W / 2, 0, W, H);
             break;
         case 11:
-            PutOpaque(0, 0, kCaptured, 0, 0, (W / L) * s, H);
+            PutOpaque(0, 0, kCaptured, 0, 0, Held(int64_t{W / L} * s), H);
             break;
         case 12:
-            PutOpaque((W / L) * k, 0, kCaptured, (W / L) * k, 0, W, H);
+            PutOpaque(Held((W / L) * k), 0, kCaptured, Held((W / L) * k), 0, W, H);
             break;
         default:
             break;
@@ -100,14 +118,17 @@ void DrawWipe(int type, int s) {
 void DrawOverlay() {
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j)
-            Put(64 * i + static_cast<int>(overlayTileX), 48 * j + static_cast<int>(overlayTileY),
-                overlayTiles, 0, 0, 64, 48);
+            Put(Held(64 * i + int64_t{HeldWhole(overlayTileX)}),
+                Held(48 * j + int64_t{HeldWhole(overlayTileY)}), overlayTiles, 0, 0, 64, 48);
     overlayTileX -= 10 * frameSeconds;
     overlayTileY -= 10 * frameSeconds;
     if (overlayTileX <= -64) overlayTileX += 64;
     if (overlayTileY <= -48) overlayTileY += 48;
-    const int t = static_cast<int>(overlayScroll);
-    Put(clipLeft, clipTop, overlayPage, 0, t, clipRight - clipLeft, t + clipBottom - clipTop);
+    // The page offset and the clip's size in 64 bits: a clip at the int limits or a page offset
+    // of any size (a NaN reads as 0) must not overflow.
+    const int64_t t = HeldWhole(overlayScroll);
+    const int64_t clipW = int64_t{clipRight} - clipLeft, clipH = int64_t{clipBottom} - clipTop;
+    Put(clipLeft, clipTop, overlayPage, 0, static_cast<int>(t), Held(clipW), Held(t + clipH));
     switch (overlayKey) {
         case 38:
             overlayScroll -= 100 * frameSeconds;
@@ -125,7 +146,7 @@ void DrawOverlay() {
             break;
     }
     if (overlayScroll < 0) overlayScroll = 0;
-    const float last = static_cast<float>(overlayPageHeight - (clipBottom - clipTop));
+    const float last = static_cast<float>(overlayPageHeight - clipH);
     if (overlayScroll > last) overlayScroll = last;
     // A page shorter than the clip rectangle would leave the scroll negative.
     if (overlayScroll < 0) overlayScroll = 0;
@@ -146,8 +167,11 @@ void Present() {
     Surface16* back = BackSurface();
     if (wipeStep != 0) {
         if (back) DrawWipe(wipeType, wipeStep);
-        wipeStep += wipeDirection;
-        if ((wipeDirection == -1 && wipeStep < 1) || (wipeDirection == 1 && wipeStep > 10)) {
+        // A step carried past the int range ends the wipe rather than overflowing.
+        const int64_t next = int64_t{wipeStep} + wipeDirection;
+        wipeStep = Held(next);
+        if ((wipeDirection == -1 && next < 1) || (wipeDirection == 1 && next > 10) ||
+            next != wipeStep) {
             wipeStep = 0;
             wipeDirection = 0;
         }

@@ -68,20 +68,20 @@ int ScreenDepth() {
 }
 
 int Screen(int width, int height, int /*memType: every surface is plain memory here*/) {
-    back.reset();
     errorFlag = 0;
-    screenWidth = width;
-    screenHeight = height;
-    SetClip(0, 0, width, height);
     constexpr const char* kContext = "kzDraw::Screen";
 
     // A size no surface can have is refused before the display is asked, so that both
-    // platforms answer it alike.
+    // platforms answer it alike. Both refusals leave the screen, its size and clip as they were.
     if (!internal::SurfaceSizeOk(width, height))
         return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoBack);
     // The display shows our pictures at this size; the desktop's own mode is never changed.
     if (!plat::SetDisplaySize(width, height))
         return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoMode);
+    back.reset();
+    screenWidth = width;
+    screenHeight = height;
+    SetClip(0, 0, width, height);
     back = internal::MakeSurface(width, height);
     if (!back) return kzSystem::ShowError(kContext, kzText::sjis::kScreenNoBack);
 
@@ -180,7 +180,9 @@ void Release() {
 }
 
 void Clear() {
-    if (back) std::fill(back->pixels.begin(), back->pixels.end(), uint16_t{0});
+    if (!back) return;
+    // Row by row: a surface's rows may be followed by memory that is not its picture.
+    for (int y = 0; y < back->height; ++y) std::fill_n(back->Row(y), back->width, uint16_t{0});
 }
 
 void SetVSync(int on) {

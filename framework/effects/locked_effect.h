@@ -40,7 +40,8 @@ struct Area {
 };
 
 // Whether the visible area is also cut to the picture. Effects whose rectangle may reach
-// past the picture on purpose (a smear to the screen's edge) read through their own checks.
+// past the picture on purpose (a smear to the screen's edge) read through their own checks,
+// and see an area of no width or no height too: a smear's margins follow its rows or columns.
 enum class Source { CutToPicture, MayOverhang };
 
 // The clip is worked in 64 bits: coordinates anywhere in the int range must clip, not
@@ -101,7 +102,7 @@ int RunLockedArea(int x0, int y0, ImageHandle image, int srcLeft0, int srcTop0, 
         return 1;  // a source start past what an int holds shows nothing of the picture
     }
     // Now the destination lies inside its surface (or is empty), so ints hold it.
-    if (w > 0 && h > 0)
+    if (cutToPicture ? w > 0 && h > 0 : w >= 0 && h >= 0)
         rule(Area{src, dst, static_cast<int>(x), static_cast<int>(y), static_cast<int>(srcLeft),
                   static_cast<int>(srcTop), static_cast<int>(w), static_cast<int>(h)});
     return 1;

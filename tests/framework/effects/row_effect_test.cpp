@@ -115,6 +115,18 @@ TEST_P(RowEffect, TilesCoverTheScreenAndScrollSeamlessly) {
     kzDraw::PutTiled(1.0f, 1.0f, image, 0, 0, 0, 30);  // no tile: nothing, no hang
 }
 
+// A huge speed carries the tile offset far right of the screen. Tiles as wide as an int allows
+// then lie at trunc(offset) and w + trunc(offset), both right of the screen: nothing is drawn,
+// not even where a place past the int range would wrap round to the screen's left edge.
+TEST_P(RowEffect, TilesCarriedPastTheIntRangeStayOffTheScreen) {
+    frameSeconds = 1.0f;
+    const ImageHandle image = Rows(kWidth + 40, 8);
+    kzDraw::PutTiled(3e9f, 0.0f, image, 0, 0, 8, 8);  // offset 3e9 - 8
+    FillBack(kFloor);
+    kzDraw::PutTiled(0.0f, 0.0f, image, -2, 0, INT32_MAX - 2, 8);
+    for (int y = 0; y < kHeight; ++y) EXPECT_EQ(RowAt(y), -1) << "row " << y;
+}
+
 TEST_P(RowEffect, WaveScrollTurnsTheRowsThroughTheRectangle) {
     const ImageHandle image = Rows(4, 12);
     // Rows 2..9 of the picture, offset 0, amplitude 0: unchanged, also with srcTop not 0.
