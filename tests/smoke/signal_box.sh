@@ -81,10 +81,9 @@ for sig in TERM INT; do
         continue
     fi
     # The line goes to stderr just before the box opens; its process may take a while to come.
-    i=0
-    while [ -z "$(boxes "$pid")" ] && kill -0 "$pid" 2>/dev/null && [ $i -lt 200 ]; do
+    deadline=$((SECONDS + 10))
+    while [ -z "$(boxes "$pid")" ] && kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
         sleep 0.05
-        i=$((i + 1))
     done
     sleep 1
     box=$(boxes "$pid")
@@ -97,8 +96,9 @@ for sig in TERM INT; do
     fi
     echo "before SIG$sig: $(running "$pid" | wc -l) process(es) of the program, box $(echo $box)"
     kill -"$sig" "$pid"
-    i=0
-    while [ -n "$(left_behind "$pid" "$box")" ] && [ $i -lt 40 ]; do sleep 0.05; i=$((i + 1)); done
+    sent=$(date +%s%N)
+    deadline=$((SECONDS + 3))
+    while [ -n "$(left_behind "$pid" "$box")" ] && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
     left=$(left_behind "$pid" "$box")
     if [ -n "$left" ]; then
         echo "FAILED: SIG$sig left $(echo "$left" | wc -l) process(es) of the program after 2 s:"
@@ -107,7 +107,7 @@ for sig in TERM INT; do
         kill -KILL -- -"$pid" 2>/dev/null
         for p in $left; do kill -KILL "$p" 2>/dev/null; done
     else
-        echo "SIG$sig ended the program in $((i * 50)) ms or less"
+        echo "SIG$sig ended the program within $((($(date +%s%N) - sent) / 1000000)) ms"
     fi
     wait "$pid"
     status=$?
