@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -183,22 +184,35 @@ TEST(EnemyStageScene, FamiliesComeInTheirWindowsAndFireAtOnce) {
         for (size_t k = 0; k < seen[i].size(); ++k) EXPECT_EQ(seen[i][k], first[i]) << k;
     }
     // Standing still under them, the ship is hit by every aimed group: each aims at (playerX +
-    // 15, playerY + 15), inside its box (x 0 to 30, y 10 to 30 from the ship). Not before the
-    // bullet has come down from its launch (slot y + 50, the slots entering at y -60 or -80) to
-    // the box's top at playerY + 10 at its fastest (199 a second, 9.95 a frame), nor after the
-    // scene's last frame. The columns and straight groups fall where their random slots put them.
+    // 15, playerY + 15), inside its box (x 0 to 30, y 10 to 30 from the ship), and the box holds
+    // at least 15 of the path past the aim point, more than a step (at most 9.95). The first
+    // bullets leave on the window's first frame, from slot + (15 or 25, 50) with the slots at
+    // their entry (x 140 or 440, or 100 to 459, plus offsetX; y -60 or -80). So the first hit
+    // comes no sooner than the fastest bullet (199 a second, 9.95 a frame) needs to come down to
+    // the box's top at playerY + 10, and no later than the group's slowest needs for the longest
+    // way to the aim point.
     struct Aimed {
         size_t group;  // in kGroups
         int window;    // opens on this frame
-        int launchY;
+        int launchLeft, launchRight, launchY;
+        int slowest;  // a second
     };
-    const Aimed aimed[] = {{0, 151, -10}, {1, 151, -10}, {2, 501, -30}, {3, 601, -30},
-                           {4, 651, -30}};
+    const Aimed aimed[] = {{0, 151, 155, 155, -10, 100},
+                           {1, 151, 455, 455, -10, 100},
+                           {2, 501, 125, 484, -30, 130},
+                           {3, 601, 125, 484, -30, 140},
+                           {4, 651, 125, 484, -30, 150}};
+    const double aimX = LayoutProfile::playerStartX + 15, aimY = LayoutProfile::playerStartY + 15;
     for (const Aimed& a : aimed) {
         SCOPED_TRACE(a.group);
         const int soonest =
             a.window - 1 + static_cast<int>((LayoutProfile::playerStartY + 10 - a.launchY) / 9.95);
+        const double across = std::max(std::abs(aimX - (a.launchLeft + LayoutProfile::offsetX)),
+                                       std::abs(aimX - (a.launchRight + LayoutProfile::offsetX)));
+        const double longest = std::hypot(across, aimY - a.launchY);
+        const int latest = a.window - 1 + static_cast<int>(std::ceil(longest / (a.slowest * 0.05)));
         EXPECT_GE(firstHit[a.group], soonest);
+        EXPECT_LE(firstHit[a.group], latest);
     }
 }
 
