@@ -339,4 +339,76 @@ TEST_F(SceneChain, TheEndingShowsItsPictureThenItsCreditLines) {
     }
 }
 
+// Where the ending puts its picture and its three lines, in each program's own numbers: the
+// picture's 300x100 at (170, 100) and the lines' left edge at 200 on 640x480, both 80 further
+// right on 800x600 (the ending's x follow the score panel, its y stay); the lines at y 220, 240
+// and 260. The clock stands still (frameSeconds 0), so each frame shows exactly the d it is given:
+// the picture while 0 <= d <= 300, the lines while 301 <= d <= 600, nothing of either between
+// them or after.
+TEST_F(SceneChain, TheEndingPutsItsPictureAndLinesAtTheLayoutsPlaces) {
+    struct Layout {
+        int screenWidth, pictureLeft, lineLeft;
+    };
+    const Layout kLayouts[] = {{640, 170, 200}, {800, 250, 280}};
+    const Layout* layout = nullptr;
+    for (const Layout& l : kLayouts)
+        if (l.screenWidth == LayoutProfile::screenWidth) layout = &l;
+    ASSERT_NE(layout, nullptr);
+    const int left = layout->pictureLeft, lineLeft = layout->lineLeft;
+    const int lineTops[] = {220, 240, 260};
+    // The lines' band, RGB (0, 0, 128): a cell's edge rows and columns around its character.
+    constexpr uint16_t kNavy = 0x0010;
+    constexpr int kCell = 12;  // the band's height: the debug font's cell
+
+    Game game(Options());
+    game.RunFrames(2);
+    game.EnterScene(scene::kEnding);
+    game.RunFrames(2);
+    const uint16_t picture = harness::PictureColour(RowOf("MYGOODN"));
+    // The picture's four corners are its own and the pixels just outside them are not.
+    auto pictureShown = [&] {
+        return PixelAt(left, 100) == picture && PixelAt(left + 299, 100) == picture &&
+               PixelAt(left, 199) == picture && PixelAt(left + 299, 199) == picture;
+    };
+    auto pictureOnly = [&] {
+        return PixelAt(left - 1, 150) != picture && PixelAt(left + 300, 150) != picture &&
+               PixelAt(left + 150, 99) != picture && PixelAt(left + 150, 200) != picture;
+    };
+    auto anyPicture = [&] { return PixelAt(left + 150, 150) == picture; };
+    // A line's band starts exactly at (lineLeft, top) and is one cell high.
+    auto lineAt = [&](int top) {
+        return PixelAt(lineLeft, top) == kNavy && PixelAt(lineLeft, top + kCell - 1) == kNavy &&
+               PixelAt(lineLeft + 3, top + kCell - 1) == kNavy &&
+               PixelAt(lineLeft - 1, top) != kNavy && PixelAt(lineLeft, top - 1) != kNavy &&
+               PixelAt(lineLeft + 3, top + kCell) != kNavy;
+    };
+    auto anyLine = [&](int top) { return PixelAt(lineLeft + 3, top) == kNavy; };
+
+    struct Case {
+        float d;
+        bool picture, lines;
+    };
+    const Case cases[] = {{0, true, false},      {150, true, false},    {300, true, false},
+                          {300.5f, false, false}, {301, false, true},    {450, false, true},
+                          {600, false, true},     {600.5f, false, false}, {1400, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        sceneEntered = 0;
+        frameSeconds = 0;
+        scrollDistance = c.d;
+        RunEndingScene();
+        ASSERT_EQ(currentScene, scene::kEnding);
+        EXPECT_EQ(anyPicture(), c.picture);
+        if (c.picture) {
+            EXPECT_TRUE(pictureShown());
+            EXPECT_TRUE(pictureOnly());
+        }
+        for (int top : lineTops) {
+            SCOPED_TRACE(top);
+            EXPECT_EQ(anyLine(top), c.lines);
+            if (c.lines) EXPECT_TRUE(lineAt(top));
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,9 @@
 #   after N the first running frame, one later, starts the game over;
 # - the title comes nine seconds after the game over began: 563 frames (562 are 8992 ms), and
 #   within the run.
+# A trace without the events these rules judge proves nothing: at least one death, two deaths in
+# one stage (the grace), one prompt and one answer to it (a continue, or a game over), and after a
+# continue a death judged against it, or the check fails.
 # Usage: ship_checks.sh TRACE KEYS; prints what it checked, exits 1 on the first fault.
 set -u
 awk -v keys="$2" '
@@ -36,6 +39,7 @@ $2 == "death" && NF == 2 {
   deaths++
   if (lastDeath && frame - lastDeath < 299) fail("a death " frame - lastDeath " frames after the last")
   if (continuedAt && frame - continuedAt < 250) fail("a death " frame - continuedAt " frames after a Y")
+  if (continuedAt) afterY++
   if (lastDeath && (!closest || frame - lastDeath < closest)) closest = frame - lastDeath
   lastDeath = frame; continuedAt = 0
   next
@@ -58,7 +62,7 @@ $2 == "life" && $3 == "111" {
 }
 $2 == "game" && $3 == "over" {
   if (pendingKey != "n" || frame != pendingAt) fail("a game over not two frames after the N")
-  pendingKey = ""; overAt = frame
+  pendingKey = ""; overAt = frame; overs++
   next
 }
 $1 == "frames" { frame = $2 + 0 }
@@ -68,6 +72,11 @@ END {
     print "FAIL: the " pendingKey " answer never acted"; exit 1
   }
   if (overAt) { print "FAIL: no title after the game over"; exit 1 }
+  if (!deaths) { print "FAIL: no death in the trace"; exit 1 }
+  if (!closest) { print "FAIL: no two deaths in one stage, so no grace was judged"; exit 1 }
+  if (!prompts) { print "FAIL: no continue prompt in the trace"; exit 1 }
+  if (!continues && !overs) { print "FAIL: no prompt was answered"; exit 1 }
+  if (continues && !afterY) { print "FAIL: no death after a continue, so no grace after a Y was judged"; exit 1 }
   printf "%d deaths (the closest two %d frames apart), %d prompts at explosion frame 40, ", deaths, closest, prompts
   printf "%d continues and %d titles after a game over on time\n", continues, titles
 }' "$1"
