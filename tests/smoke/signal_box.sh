@@ -97,11 +97,13 @@ for sig in TERM INT; do
     echo "before SIG$sig: $(running "$pid" | wc -l) process(es) of the program, box $(echo $box)"
     kill -"$sig" "$pid"
     sent=$(date +%s%N)
-    deadline=$((SECONDS + 3))
+    # A sanitizer build's exit unmaps a large shadow, slowly on a busy machine: the bound is
+    # generous, and the time taken is printed.
+    deadline=$((SECONDS + 10))
     while [ -n "$(left_behind "$pid" "$box")" ] && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
     left=$(left_behind "$pid" "$box")
     if [ -n "$left" ]; then
-        echo "FAILED: SIG$sig left $(echo "$left" | wc -l) process(es) of the program after 2 s:"
+        echo "FAILED: SIG$sig left $(echo "$left" | wc -l) process(es) of the program after 10 s:"
         ps -o pid,stat,args -p "$(echo $left | tr ' ' ,)"
         failed=1
         kill -KILL -- -"$pid" 2>/dev/null
