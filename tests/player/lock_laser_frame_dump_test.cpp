@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bosses/common/boss_pools.h"
 #include "framework/draw/kz_draw.h"
+#include "framework/system/kz_random.h"
 #include "game/flow/assets.h"
 #include "game/flow/game.h"
 #include "game/world/background.h"
@@ -19,6 +21,7 @@
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "tests/game/game_pictures_fixture.h"
+#include "tests/support/reference_rand.h"
 
 namespace {
 
@@ -128,6 +131,66 @@ TEST_P(LockLaserDump, LockedDrifterAndBossThreeUnderFire) {
     EXPECT_EQ(Flying(), 0);
     EXPECT_TRUE(drifterHit);
     EXPECT_LT(boss3State.hp, hp);
+}
+
+// Ship type 2's lightning bolt, drawn over a black frame, against its seven lines drawn here from
+// the bolt's rules: the start from the first two draws, the corners from the launch vector in
+// ninths (90 and 180: steps of 10 and 20 pixels), pen widths 7, 6, 5, 4, 3, 2 and 2, the first
+// line in full blue and the other six in a blue less the fourth draw.
+class LockLaserBolt : public testing_support::GamePicturesTest {
+  protected:
+    LockLaserBolt() : GamePicturesTest("FLZ01_l.BMP") {}
+    static std::vector<uint16_t> Frame() {
+        const Surface16* back = kzDraw::BackSurface();
+        std::vector<uint16_t> pixels;
+        for (int y = 0; y < back->height; ++y)
+            pixels.insert(pixels.end(), back->Row(y), back->Row(y) + back->width);
+        return pixels;
+    }
+};
+
+TEST_F(LockLaserBolt, SevenLinesFromTheLaunchVectorAndFourDraws) {
+    constexpr uint32_t kSeed = 12345;
+    testing_support::ReferenceRand draws{kSeed};
+    const int a = draws.Next(), b = draws.Next(), g = draws.Next(), h = draws.Next();
+    // Both colour draws must show in the colours for the check to see them.
+    ASSERT_NE(g % 100, 0);
+    ASSERT_NE(h % 100, 0);
+    shipType = 2;
+    playerX = LayoutProfile::offsetX + 200.7f;
+    playerY = 250.3f;
+    const int sx = LayoutProfile::offsetX + 200 + 27 + a % 5 - b % 5;
+    const int sy = 250 + 40;
+    LaserSegment& laser = LockLaserC::segments[0];
+    laser.active = 1;
+    laser.launchDx = 90.9f;
+    laser.launchDy = 180.6f;
+    // The point puts the last line straight below the sixth line's end.
+    Szak21DrifterA::locks[0] = LockTarget{sx + 80 - 29, sy + 200 - 29, 1, 0};
+    kzDraw::Clear();
+    kzRandom::Seed(kSeed);
+    LockLaserC::Draw();
+    const std::vector<uint16_t> bolt = Frame();
+
+    kzDraw::Clear();
+    const uint32_t first = Rgb(0, 155 - g % 100, 255);
+    const uint32_t rest = Rgb(0, 155 - g % 100, 255 - h % 100);
+    kzDraw::Line(sx, sy, sx + 50, sy, first, 7);
+    kzDraw::Line(sx + 50, sy, sx + 80, sy + 20, rest, 6);
+    kzDraw::Line(sx + 80, sy + 20, sx + 90, sy + 40, rest, 5);
+    kzDraw::Line(sx + 90, sy + 40, sx + 90, sy + 80, rest, 4);
+    kzDraw::Line(sx + 90, sy + 80, sx + 80, sy + 120, rest, 3);
+    kzDraw::Line(sx + 80, sy + 120, sx + 80, sy + 160, rest, 2);
+    kzDraw::Line(sx + 80, sy + 160, sx + 80, sy + 200, rest, 2);
+    const std::vector<uint16_t> expected = Frame();
+    ASSERT_EQ(bolt.size(), expected.size());
+    size_t lit = 0, wrong = 0;
+    for (size_t i = 0; i < bolt.size(); ++i) {
+        lit += expected[i] != 0;
+        wrong += bolt[i] != expected[i];
+    }
+    EXPECT_GT(lit, 0u);
+    EXPECT_EQ(wrong, 0u) << "of " << lit << " pixels of the bolt";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShipTypes, LockLaserDump, testing::Values(1, 2),
