@@ -397,13 +397,16 @@ TEST_P(FanWave, MovesOnlyRecordsInFlightAndDrawsThemAll) {
     free.y = playerY + 26;
     c.move(0, 0);
     EXPECT_EQ(playerVulnerable, 1);
-    // But it is drawn, and its frame advances up to 16 cells.
+    // But it is drawn, and its frame runs through 16 cells: the 15th is followed by the 16th,
+    // the 16th by the first.
     free.x = kLeft + 40;
     free.y = 40;
-    free.animFrame = 15;
+    free.animFrame = 14;
     kzDraw::Clear();
     c.draw(0, 0);
     EXPECT_EQ(Pixel(kLeft + 47, 47), enemy_test::kBulletColour);
+    EXPECT_EQ(free.animFrame, 15);
+    c.draw(0, 0);
     EXPECT_EQ(free.animFrame, 0);
 }
 
