@@ -161,6 +161,25 @@ TEST_F(StageFrame, TheCapsuleWindowsAreClosedAtBothEnds) {
     }
 }
 
+// Every stage after the first gives its last capsule from 1000 to 1050, both ends included.
+TEST_F(StageFrame, TheLastCapsuleWindowOfEveryLaterStage) {
+    const int scenes[] = {scene::kStage2,    scene::kStage3, scene::kStage4, scene::kStage5,
+                          scene::kStage2Alt, scene::kStage4Alt, scene::kStage5Alt};
+    const struct {
+        float d;
+        int spawns;
+    } ends[] = {{999.5f, 0}, {1000, 1}, {1025, 1}, {1050, 1}, {1050.5f, 0}};
+    frameSeconds = 0;
+    for (const int s : scenes) {
+        for (const auto& e : ends) {
+            scrollDistance = e.d;
+            calls.clear();
+            stage::RunFrame(*stage::DefinitionOf(s));
+            EXPECT_EQ(Count("PowerUp::Spawn"), e.spawns) << s << " at " << e.d;
+        }
+    }
+}
+
 TEST_F(StageFrame, TheMusicStartsOnTheStagesFirstRunningFrameAndLoops) {
     struct Case {
         int scene;
