@@ -2,6 +2,7 @@
 // aim, the bounds and the columns.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <ostream>
 
@@ -276,6 +277,21 @@ TEST_F(EnemyTest, ClearShotsFreesEveryBullet) {
     EXPECT_EQ(Szak6SeekerAShotA::records[0].active, 0);
     EXPECT_EQ(Szak9DescenderShotA::records[0].active, 0);
     EXPECT_EQ(Szak9DescenderShotB::records[0].active, 0);
+    // The falling pairs, plain and spreading, are freed and parked as well.
+    for (AimedRingShot& pair : {std::ref(Szak51GunshipShotD::records[0]),
+                                std::ref(Szak52GunshipCShotB::records[1])}) {
+        pair.active = 1;
+        pair.x = 200;
+        pair.y = 200;
+    }
+    Szak51GunshipShotD::Move(0, 0);
+    Szak52GunshipCShotB::Move(0, 0);
+    for (const AimedRingShot& pair : {Szak51GunshipShotD::records[0],
+                                      Szak52GunshipCShotB::records[1]}) {
+        EXPECT_EQ(pair.active, 0);
+        EXPECT_EQ(pair.x, -500);
+        EXPECT_EQ(pair.y, 2550);
+    }
 }
 
 TEST_F(EnemyTest, BulletsDrawAtTheirWholePosition) {

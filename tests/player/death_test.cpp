@@ -370,28 +370,39 @@ TEST_F(Death, TheExplosionTakesTheSpreadShotAway) {
 }
 
 TEST_F(Death, TheEntryAnimationHandsTheShipOverNearTheTop) {
-    shipType = 1;
-    frameSeconds = 0.1f;
-    FlyInRecord& r = flyInPlayers[0];
-    for (int i = 0; i < 10; ++i) FlyInPlayer();
-    EXPECT_EQ(r.x, LayoutProfile::offsetX + 100);
-    EXPECT_EQ(r.y, LayoutProfile::screenHeight);
-    EXPECT_EQ(r.frameCounter, 10);
-    FlyInPlayer();
-    EXPECT_FLOAT_EQ(r.y, LayoutProfile::screenHeight - 16.0f);
-    playerX = playerY = 0;
-    int calls = 11;
-    while (r.finished == 0 && calls < 1000) {
+    // Each ship type runs its own record, held at its own place for ten frames.
+    const struct {
+        int type;
+        int holdX;
+    } kinds[] = {{1, LayoutProfile::offsetX + 100}, {2, LayoutProfile::offsetX + 80}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        shipType = kind.type;
+        frameSeconds = 0.1f;
+        FlyInRecord& r = flyInPlayers[static_cast<size_t>(kind.type - 1)];
+        FlyInRecord& other = flyInPlayers[static_cast<size_t>(2 - kind.type)];
+        r = FlyInRecord{};
+        other = FlyInRecord{};
+        for (int i = 0; i < 10; ++i) FlyInPlayer();
+        EXPECT_EQ(r.x, kind.holdX);
+        EXPECT_EQ(r.y, LayoutProfile::screenHeight);
+        EXPECT_EQ(r.frameCounter, 10);
         FlyInPlayer();
-        ++calls;
+        EXPECT_FLOAT_EQ(r.y, LayoutProfile::screenHeight - 16.0f);
+        playerX = playerY = 0;
+        int calls = 11;
+        while (r.finished == 0 && calls < 1000) {
+            FlyInPlayer();
+            ++calls;
+        }
+        EXPECT_EQ(r.finished, 1);
+        EXPECT_TRUE(r.x == -500 && r.y == -500 && r.frameCounter == 0);
+        EXPECT_EQ(playerX, LayoutProfile::playerStartX);
+        EXPECT_EQ(playerY, 210 + LayoutProfile::offsetY);
+        FlyInPlayer();  // done: nothing more
+        EXPECT_EQ(r.frameCounter, 0);
+        EXPECT_EQ(other.frameCounter, 0) << "only the current ship type's record runs";
     }
-    EXPECT_EQ(r.finished, 1);
-    EXPECT_TRUE(r.x == -500 && r.y == -500 && r.frameCounter == 0);
-    EXPECT_EQ(playerX, LayoutProfile::playerStartX);
-    EXPECT_EQ(playerY, 210 + LayoutProfile::offsetY);
-    FlyInPlayer();  // done: nothing more
-    EXPECT_EQ(r.frameCounter, 0);
-    EXPECT_EQ(flyInPlayers[1].frameCounter, 0) << "only the current ship type's record runs";
 }
 
 TEST_F(Death, TheUnusedBombSoundPlaysTheExplosion) {
