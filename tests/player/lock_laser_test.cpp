@@ -97,8 +97,11 @@ class FireAt : public LockLaserTest, public testing::WithParamInterface<Aim> {};
 
 TEST_P(FireAt, OnlyLockedPointsInsideTheScreenAreFiredAt) {
     const Aim& a = GetParam();
-    // Group A's limit is the field's right edge, H's three pixels further.
-    for (const auto& [group, edge] : {std::pair{kA, 0}, std::pair{kH, 3}, std::pair{kBoss2B, 0}}) {
+    // The limit of A to E is the field's right edge; F, G and H lie one, two and three pixels
+    // further.
+    for (const auto& [group, edge] :
+         {std::pair{kA, 0}, std::pair{kC, 0}, std::pair{kE, 0}, std::pair{kF, 1},
+          std::pair{kG, 2}, std::pair{kH, 3}, std::pair{kBoss2B, 0}}) {
         ResetStage();
         const int x = a.fromLimit ? kRight + edge + a.x : a.x;
         group.points[1] = LockTarget{x, a.y, a.locked, 0};
@@ -295,7 +298,9 @@ class LaserEdge : public LockLaserTest, public testing::WithParamInterface<Edge>
 
 TEST_P(LaserEdge, ALaserLeavesPastTheFieldAndItsPointStaysLocked) {
     const Edge& e = GetParam();
-    for (const auto& [group, edge] : {std::pair{kA, 0}, std::pair{kH, 3}, std::pair{kBoss8B, 0}}) {
+    for (const auto& [group, edge] :
+         {std::pair{kA, 0}, std::pair{kC, 0}, std::pair{kE, 0}, std::pair{kF, 1},
+          std::pair{kG, 2}, std::pair{kH, 3}, std::pair{kBoss8B, 0}}) {
         ResetStage();
         Lock(group, 1, -500, 100);  // off the screen: the laser keeps still
         const float x = e.fromLimit ? static_cast<float>(kRight + edge) + e.x : e.x;
