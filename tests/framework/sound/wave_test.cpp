@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/sound/wave.h"
 #include "tests/framework/sound/sound_files.h"
@@ -98,6 +99,22 @@ TEST(WaveReader, FindsChunksAndRefusesBrokenFiles) {
             EXPECT_TRUE(wave.format.empty());
             EXPECT_TRUE(wave.samples.empty());
         }
+    }
+}
+
+// A sound file may hold 16 MiB at most, the whole file counted: a file of exactly that size is
+// read, one a sample larger is refused.
+TEST(WaveReader, SixteenMebibytesAtMost) {
+    const Bytes fmt = FmtBody(1, 16, 22050);
+    const size_t headers = Riff({Chunk("fmt ", fmt), Chunk("data", {})}).size();
+    for (const auto& [total, ok] : {std::pair{size_t{16} << 20, true},
+                                    std::pair{(size_t{16} << 20) + 2, false}}) {
+        SCOPED_TRACE(total);
+        const Bytes file = Riff({Chunk("fmt ", fmt), Chunk("data", Bytes(total - headers, 0))});
+        ASSERT_EQ(file.size(), total);
+        kzSound::WaveFile wave;
+        EXPECT_EQ(kzSound::ParseWave(file.data(), file.size(), wave), ok ? 0 : 1);
+        EXPECT_EQ(wave.samples.size(), ok ? total - headers : 0);
     }
 }
 
